@@ -1,0 +1,23 @@
+#include "demodata/generator.h"
+
+#include <cstdio>
+
+#include "demodata/tree.h"
+
+namespace {
+
+constexpr DemoProducerEntry kProducers[] = {
+    {"palette pictures", ProducePalettePictures},
+};
+
+}  // namespace
+
+bool GenerateDemoTree(const std::string& root) {
+  DemoTree tree(root);
+  if (!MakeDirectories(tree.HostPath("."))) {
+    std::fprintf(stderr, "velmora-demodata: cannot make %s\n", tree.HostPath(".").c_str());
+    return false;
+  }
+  for (const DemoProducerEntry& p : kProducers) p.produce(tree);
+  return tree.Ok();
+}

@@ -1,0 +1,20 @@
+// The generator of the placeholder data tree. Each part of the program that
+// opens files has a producer here that writes them from the program's own
+// path tables.
+#pragma once
+#include <string>
+
+class DemoTree;
+
+using DemoProducer = void (*)(DemoTree&);
+
+struct DemoProducerEntry {
+  const char* name;
+  DemoProducer produce;
+};
+
+// Writes the whole tree into `root`; false when any file could not be written.
+bool GenerateDemoTree(const std::string& root);
+
+// The producers, in the order they run.
+void ProducePalettePictures(DemoTree& tree);

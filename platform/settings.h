@@ -1,0 +1,26 @@
+// The program's settings, read once from the environment.
+#pragma once
+#include <string>
+
+#include "platform/types.h"
+
+namespace plat {
+
+struct Settings {
+  std::string dataDir;         // VELMORA_DATA: the data tree; empty: the current directory is the working dir
+  std::string homeDir;         // VELMORA_HOME: folder of the user file
+  Point windowSize{0, 0};      // VELMORA_WINDOW: 0x0 means full screen
+  Point screenSize{640, 480};  // VELMORA_SCREEN: the emulated screen
+  bool headless = false;       // VELMORA_HEADLESS=1
+  std::string answers;         // VELMORA_ANSWERS
+  std::string scriptPath;      // VELMORA_SCRIPT
+  std::string tracePath;       // VELMORA_TRACE
+  std::string printDir;        // VELMORA_PRINT_DIR
+
+  static Settings FromEnvironment();
+};
+
+// "640x480" -> {640, 480}; false for anything else.
+bool ParseSize(const std::string& text, Point& out);
+
+}  // namespace plat

@@ -1,0 +1,99 @@
+// The host under the program, in the manner of a game engine's system
+// layer: it owns the window (or its absence in a headless run), the event
+// queue, the presentation of the emulated screen, the script and the trace.
+// The program above never sees SDL.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/events.h"
+#include "platform/palette.h"
+#include "platform/script.h"
+#include "platform/settings.h"
+#include "platform/surface.h"
+
+namespace plat {
+
+class System : public ScriptHost {
+ public:
+  static System& Get();
+
+  // Sets up the host from the settings: SDL and a window later, or the
+  // headless form with its virtual clock. False when the display cannot start.
+  bool Start(const Settings& settings);
+  void Stop();
+
+  const Settings& GetSettings() const { return settings_; }
+  bool Headless() const { return settings_.headless; }
+
+  // The main window: full screen (a borderless window of the desktop's
+  // size), or a plain window of the size the settings give.
+  bool CreateMainWindow(const std::string& title);
+  void DestroyMainWindow();
+  void ShowSystemCursor(bool show);
+
+  // Events for the window; mouse records go to the mouse sink instead.
+  bool PollEvent(Event& e);
+  // Thread-safe: queues an event for the main loop.
+  void PostEvent(const Event& e);
+  // The end of one idle pass: present, run the script, then advance the
+  // virtual clock or rest briefly so that an idle program does not spin.
+  void EndIdlePass();
+
+  void PostQuit(int exitCode);
+  bool QuitPosted() const { return quitPosted_; }
+  int ExitCode() const { return exitCode_; }
+
+  void SetPrimarySurface(Surface* primary);
+  void ForgetPrimarySurface(const Surface* surface);
+  Surface* PrimarySurface() const { return primary_; }
+  // The 640 x 480 picture centred on the screen, as RGB.
+  bool CapturePicture(std::vector<uint8_t>& rgb) const;
+
+  void SetMouseSink(std::function<void(const Event&)> sink);
+
+  // An answer for a message box in a headless run.
+  MessageAnswer NextScriptedAnswer();
+  // A message box on the desktop; none when it cannot be shown.
+  std::optional<MessageAnswer> ShowDesktopMessageBox(const std::string& caption, const std::string& text,
+                                                     MessageButtons buttons, MessageIcon icon);
+
+  // ScriptHost
+  void InjectEvent(const Event& e) override;
+  void TakeShot(const std::string& path) override;
+
+  static constexpr uint32_t kVirtualStepMs = 5;
+
+  ~System() override;
+
+ private:
+  System() = default;
+  void Present();
+  void PumpDesktopEvents();
+  void DispatchMouse(const Event& e);
+
+  Settings settings_;
+  bool started_ = false;
+  bool quitPosted_ = false;
+  int exitCode_ = 0;
+  Surface* primary_ = nullptr;
+  std::deque<Event> posted_;
+  std::mutex postedMutex_;
+  std::function<void(const Event&)> mouseSink_;
+  std::mutex mouseSinkMutex_;
+  std::unique_ptr<ScriptPlayer> script_;
+  std::vector<std::string> answers_;
+  size_t nextAnswer_ = 0;
+
+  struct Desktop;
+  std::unique_ptr<Desktop> desktop_;
+};
+
+}  // namespace plat
