@@ -77,6 +77,6 @@ std::vector<uint8_t> EncodeBmp24(int width, int height, const std::vector<uint8_
 bool WriteBytes(const std::string& hostPath, const std::vector<uint8_t>& bytes) {
   FILE* f = std::fopen(hostPath.c_str(), "wb");
   if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   return std::fclose(f) == 0 && ok;
 }

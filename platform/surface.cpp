@@ -26,6 +26,31 @@ bool RectInside(const Rect& r, const Surface& s) {
          r.top <= r.bottom;
 }
 
+// Copies a row leaving out the key colour, eight pixels at a time: a
+// byte-wise mask of the pixels that differ from the key selects between
+// source and target without a branch per pixel.
+void CopyRowKeyed(uint8_t* d, const uint8_t* s, int w, uint8_t key) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t keys = kOnes * key;
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    uint64_t src = 0;
+    uint64_t dst = 0;
+    std::memcpy(&src, s + x, 8);
+    std::memcpy(&dst, d + x, 8);
+    const uint64_t diff = src ^ keys;
+    // High bit of each byte set where that byte of diff is non-zero.
+    const uint64_t nonZero = (((diff & kLow7) + kLow7) | diff) & ~kLow7;
+    const uint64_t take = (nonZero >> 7) * 0xFF;
+    const uint64_t out = (src & take) | (dst & ~take);
+    std::memcpy(d + x, &out, 8);
+  }
+  for (; x < w; ++x) {
+    if (s[x] != key) d[x] = s[x];
+  }
+}
+
 void CopyRows(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, bool useColorKey) {
   const int bpp = dst.BytesPerPixel();
   const int w = srcRect.Width();
@@ -39,11 +64,7 @@ void CopyRows(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& 
       std::memmove(d, s, rowBytes);
       continue;
     }
-    const uint8_t k = *key;
-    for (int x = 0; x < w; ++x) {
-      const uint8_t v = s[x];
-      if (v != k) d[x] = v;
-    }
+    CopyRowKeyed(d, s, w, *key);
   }
 }
 

@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/png_reader.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+TEST(HeadlessRun, ShowsThePictureAndQuitsByItself) {
+  ProgramRun run;
+  ASSERT_TRUE(run.Generate());
+  const std::string shot = run.Path("f.png");
+  ASSERT_EQ(run.Run("wait 200\nshot " + shot + "\nquit\n"), 0);
+  RgbImage image;
+  ASSERT_TRUE(ReadShotPng(shot, image));
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 480);
+  // Sky above, earth below: the panorama is on the screen, not a black frame.
+  const uint8_t* sky = image.At(320, 20);
+  const uint8_t* earth = image.At(320, 470);
+  EXPECT_GT(sky[2], 150);
+  EXPECT_GT(earth[0], earth[2]);
+  EXPECT_TRUE(run.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST(HeadlessRun, ARejectedScriptEndsTheRunWithAnError) {
+  ProgramRun run;
+  ASSERT_TRUE(run.Generate());
+  EXPECT_NE(run.Run("wait soon\n"), 0);
+}
+
+}  // namespace

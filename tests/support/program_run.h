@@ -1,0 +1,69 @@
+// Runs the built program headless on a generated data tree, with a script,
+// and gives back its exit status and trace.
+#pragma once
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+class ProgramRun {
+ public:
+  ProgramRun() {
+    tree_ = dir_ / "tree";
+    home_ = dir_ / "home";
+  }
+
+  // Writes the placeholder tree (once per run object).
+  bool Generate() {
+    const std::string cmd = std::string(VELMORA_DEMODATA_BINARY) + " '" + tree_ + "' >/dev/null";
+    return std::system(cmd.c_str()) == 0;
+  }
+
+  // Runs the program with the script; returns its exit status (-1 when it
+  // did not exit by itself within the time limit).
+  int Run(const std::string& script, const std::map<std::string, std::string>& extraEnv = {}, int limitSeconds = 120) {
+    {
+      std::ofstream s(dir_ / "script.txt");
+      s << script;
+    }
+    std::string env = "VELMORA_HEADLESS=1 VELMORA_DATA='" + tree_ + "' VELMORA_HOME='" + home_ + "' VELMORA_SCRIPT='" +
+                      (dir_ / "script.txt") + "' VELMORA_TRACE='" + (dir_ / "trace.txt") + "' ";
+    for (const auto& [k, v] : extraEnv) env += k + "='" + v + "' ";
+    const std::string cmd = env + "timeout " + std::to_string(limitSeconds) + " " + VELMORA_BINARY + " >'" +
+                            (dir_ / "stdout.txt") + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    if (!WIFEXITED(status)) return -1;
+    const int code = WEXITSTATUS(status);
+    return code == 124 ? -1 : code;
+  }
+
+  std::vector<std::string> Trace() const {
+    std::ifstream in(dir_ / "trace.txt");
+    std::vector<std::string> lines;
+    std::string l;
+    while (std::getline(in, l)) lines.push_back(l);
+    return lines;
+  }
+
+  std::vector<std::string> TraceLinesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : Trace()) {
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    }
+    return out;
+  }
+
+  std::string Path(const std::string& name) const { return dir_ / name; }
+  const std::string& Tree() const { return tree_; }
+  const std::string& Home() const { return home_; }
+
+ private:
+  TempDir dir_;
+  std::string tree_;
+  std::string home_;
+};
