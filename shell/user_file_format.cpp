@@ -18,7 +18,7 @@ void ForEachRecordField(Record& r, Visitor&& v) {
   v(r.recordSize);
   v(r.name);
   v(r.nameLength);
-  ForEachSharedUserField(r, r, [&v](auto& field, auto&) { v(field); });
+  ForEachProgressField(r, v);
 }
 
 struct FieldWriter {

@@ -8,17 +8,6 @@ namespace {
 constexpr uint16_t kModeHawk = 3;
 constexpr uint16_t kStartResumeY = 260;
 
-struct CopyField {
-  template <class T, size_t N>
-  void operator()(const T (&from)[N], T (&to)[N]) const {
-    std::copy(from, from + N, to);
-  }
-  template <class T>
-  void operator()(const T& from, T& to) const {
-    to = from;
-  }
-};
-
 template <class T, size_t N>
 void FillAll(T (&a)[N], T v) {
   std::fill(a, a + N, v);
@@ -67,9 +56,9 @@ UserRecord NewUserRecord(const std::string& name) {
 }
 
 void CopyRecordToUser(const UserRecord& record, CurrentUser& user) {
-  ForEachSharedUserField(record, user, CopyField{});
+  static_cast<UserProgress&>(user) = record;
 }
 
 void CopyUserToRecord(const CurrentUser& user, UserRecord& record) {
-  ForEachSharedUserField(user, record, CopyField{});
+  static_cast<UserProgress&>(record) = user;
 }

@@ -10,10 +10,9 @@ constexpr size_t kMaxStoredNameLength = 19;
 constexpr uint16_t kUserRecordSize = 172;
 constexpr uint16_t kMaxSceneScore = 50;
 
-struct UserRecord {
-  uint16_t recordSize = kUserRecordSize;
-  char name[kUserNameFieldSize] = {};  // the first nameLength bytes count, the rest are zeros
-  uint16_t nameLength = 0;
+// What a user's play changes, shared by the stored record and the current
+// user; fields in file order.
+struct UserProgress {
   uint16_t scores[5] = {};  // hawk, bear, frog, fox and monkey, goose
   uint16_t reserved1 = 0;
   uint32_t reserved2[5] = {};
@@ -28,6 +27,12 @@ struct UserRecord {
   uint32_t musicSliderX = 0;
   uint32_t musicSliderLeft = 0;
   uint32_t options[3] = {};
+};
+
+struct UserRecord : UserProgress {
+  uint16_t recordSize = kUserRecordSize;
+  char name[kUserNameFieldSize] = {};  // the first nameLength bytes count, the rest are zeros
+  uint16_t nameLength = 0;
 
   std::string Name() const;
   // At most kMaxStoredNameLength characters are kept.
@@ -35,22 +40,8 @@ struct UserRecord {
   unsigned ScoreSum() const;
 };
 
-struct CurrentUser {
+struct CurrentUser : UserProgress {
   std::string name;
-  uint32_t resumeX = 0;
-  uint16_t resumeY = 0;
-  uint16_t savedMode = 0;
-  uint16_t scores[5] = {};
-  uint16_t reserved1 = 0;
-  uint32_t reserved2[5] = {};
-  uint32_t foxProgress[4] = {};
-  uint32_t gooseProgress[5] = {};
-  uint32_t hawkProgress[5] = {};
-  uint32_t bearProgress[4] = {};
-  uint32_t frogProgress[4] = {};
-  uint32_t musicSliderX = 0;
-  uint32_t musicSliderLeft = 0;
-  uint32_t options[3] = {};
 };
 
 // The user before anyone is chosen: scores 50, resume (0, 260) in the hawk
@@ -64,22 +55,21 @@ UserRecord NewUserRecord(const std::string& name);
 void CopyRecordToUser(const UserRecord& record, CurrentUser& user);
 void CopyUserToRecord(const CurrentUser& user, UserRecord& record);
 
-// Calls f(a.field, b.field) for every field that a record and the current
-// user share (all but the name), in record order.
-template <class A, class B, class F>
-void ForEachSharedUserField(A& a, B& b, F&& f) {
-  f(a.scores, b.scores);
-  f(a.reserved1, b.reserved1);
-  f(a.reserved2, b.reserved2);
-  f(a.resumeX, b.resumeX);
-  f(a.resumeY, b.resumeY);
-  f(a.savedMode, b.savedMode);
-  f(a.foxProgress, b.foxProgress);
-  f(a.gooseProgress, b.gooseProgress);
-  f(a.hawkProgress, b.hawkProgress);
-  f(a.bearProgress, b.bearProgress);
-  f(a.frogProgress, b.frogProgress);
-  f(a.musicSliderX, b.musicSliderX);
-  f(a.musicSliderLeft, b.musicSliderLeft);
-  f(a.options, b.options);
+// Calls f(field) for every field of the progress, in file order.
+template <class Progress, class F>
+void ForEachProgressField(Progress& p, F&& f) {
+  f(p.scores);
+  f(p.reserved1);
+  f(p.reserved2);
+  f(p.resumeX);
+  f(p.resumeY);
+  f(p.savedMode);
+  f(p.foxProgress);
+  f(p.gooseProgress);
+  f(p.hawkProgress);
+  f(p.bearProgress);
+  f(p.frogProgress);
+  f(p.musicSliderX);
+  f(p.musicSliderLeft);
+  f(p.options);
 }

@@ -122,7 +122,7 @@ TEST(UserFileFormat, EveryFieldAtItsOffset) {
   UserRecord r;
   r.SetName("abcdefghijklmnopqrs");
   uint32_t next = 1000;
-  ForEachSharedUserField(r, r, [&next](auto& field, auto&) {
+  ForEachProgressField(r, [&next](auto& field) {
     if constexpr (std::is_array_v<std::remove_reference_t<decltype(field)>>) {
       for (auto& v : field) v = decltype(+v)(next++);
     } else {
