@@ -5,6 +5,7 @@
 #include "platform/atomic_file.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/trace.h"
 #include "shell/app_message.h"
 #include "shell/user_file_format.h"
 
@@ -45,6 +46,7 @@ void ReadUserFile(const std::string& folder, const CurrentUser& current, UserLis
     // Only a file that is really absent is created: one that exists but
     // cannot be read may still hold every user.
     if (plat::HostPathKind(path) != plat::PathKind::Missing) {
+      plat::TraceMissing(path);
       ShowAppMessage(kCannotOpen);
       return;
     }
@@ -58,6 +60,8 @@ void ReadUserFile(const std::string& folder, const CurrentUser& current, UserLis
     }
   }
   DecodedUserFile decoded = DecodeUserFile(bytes);
+  // A file this program cannot read in full is as good as missing.
+  if (!decoded.signatureOk || decoded.truncated) plat::TraceMissing(path);
   if (!decoded.signatureOk) return;
   lists.nameList.clear();
   lists.recordList.clear();

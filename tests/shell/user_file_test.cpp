@@ -260,7 +260,9 @@ TEST_F(UserFileTest, ReadsWhatItCanAndKeepsABadFileBeforeReplacingIt) {
     lists_ = UserLists{};
     lists_.recordList.push_back(NewUserRecord("inmemory"));
     lists_.nameList.push_back("inmemory");
+    const size_t linesBefore = Messages().size();
     Read();
+    EXPECT_EQ(Messages().size() - linesBefore, c.keptAsBad ? 1u : 0u) << "a bad file is traced as missing";
     EXPECT_EQ(ReadBytes(Path()), c.bytes) << "reading never changes a file that exists";
     EXPECT_EQ(Names(lists_), c.loads ? c.names : std::vector<std::string>{"inmemory"});
     Select("zoe");
@@ -326,7 +328,8 @@ TEST_F(UserFileTest, AFileThatCannotBeReadIsNeverTruncated) {
   Read();
   EXPECT_EQ(Names(lists_), std::vector<std::string>{"inmemory"});
   EXPECT_TRUE(std::filesystem::is_directory(Path()));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"message Velmora | file can't open -> ok"});
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
   Select("zoe");
   EXPECT_EQ(NamesInFile(Path()), (std::vector<std::string>{"zoe", "inmemory"}));
   EXPECT_EQ(ReadBytes(Path() + ".bad/inside"), (std::vector<uint8_t>{1, 2, 3}));
@@ -340,7 +343,8 @@ TEST_F(UserFileTest, AFileWithoutReadPermissionIsNeverTruncated) {
   Read();
   ::chmod(Path().c_str(), 0644);
   EXPECT_EQ(ReadBytes(Path()), before);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"message Velmora | file can't open -> ok"});
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
 }
 
 TEST_F(UserFileTest, AFolderThatCannotBeMadeReportsCreateFailed) {
