@@ -63,8 +63,8 @@ inline constexpr ResourceName kResourcePaths[kResourcePathCount] = {
 };
 
 // Places in the table.
-constexpr size_t kMorphSpritePath = 0;         // 0 to 2, named only
-constexpr size_t kFirstSharedSpritePath = 3;   // SharedSprite i is at 3 + i
+constexpr size_t kMorphSpritePath = 0;        // 0 to 2, named only
+constexpr size_t kFirstSharedSpritePath = 3;  // SharedSprite i is at 3 + i
 constexpr size_t kSharedSpriteCount = 17;
 constexpr size_t kCursorBitmapPath = 20;
 constexpr size_t kStoryPaletteBitmapPath = 21;

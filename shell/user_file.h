@@ -17,8 +17,8 @@ constexpr const char kUserFileKeptSuffix[] = ".bad";
 constexpr size_t kMaxScoreListUsers = 1000;
 
 struct UserLists {
-  std::list<std::string> nameList;     // the names in file order
-  std::list<UserRecord> recordList;    // the records in file order, newest user first
+  std::list<std::string> nameList;   // the names in file order
+  std::list<UserRecord> recordList;  // the records in file order, newest user first
 };
 
 // The folder of the user file (the settings' home folder).

@@ -9,7 +9,7 @@
 
 constexpr size_t kUserFileHeaderSize = 16;
 constexpr char kUserFileSignature[] = "USERINFO";  // 8 bytes, no terminator in the file
-constexpr size_t kMaxUserFileRecords = 0xFFFF;    // the count is 16 bits
+constexpr size_t kMaxUserFileRecords = 0xFFFF;     // the count is 16 bits
 
 std::vector<uint8_t> EncodeUserFileHeader(size_t count);
 std::vector<uint8_t> EncodeUserRecord(const UserRecord& record);

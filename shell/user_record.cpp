@@ -55,10 +55,6 @@ UserRecord NewUserRecord(const std::string& name) {
   return r;
 }
 
-void CopyRecordToUser(const UserRecord& record, CurrentUser& user) {
-  static_cast<UserProgress&>(user) = record;
-}
+void CopyRecordToUser(const UserRecord& record, CurrentUser& user) { static_cast<UserProgress&>(user) = record; }
 
-void CopyUserToRecord(const CurrentUser& user, UserRecord& record) {
-  static_cast<UserProgress&>(record) = user;
-}
+void CopyUserToRecord(const CurrentUser& user, UserRecord& record) { static_cast<UserProgress&>(record) = user; }

@@ -50,12 +50,18 @@ TEST(Countdown, OperationsAndTheFloorAtZero) {
     int after;
     bool applied;
   } steps[] = {
-      {CountdownSet, 1, 0, 1, true},         {CountdownDecrement, 0, 0, 0, true},
-      {CountdownDecrement, 0, 0, 0, true},   {CountdownTick, 0, 5000, 0, true},
-      {CountdownSet, -3, 0, -3, true},       {CountdownDecrement, 0, 0, -3, true},
-      {CountdownTick, 0, 2000, -3, true},    {CountdownSet, 5, 100, 5, true},
-      {CountdownTick, 0, 1100, 5, true},     {CountdownTick, 0, 1101, 4, true},
-      {1, 0, 0, 4, false},                   {7, 0, 0, 4, false},
+      {CountdownSet, 1, 0, 1, true},
+      {CountdownDecrement, 0, 0, 0, true},
+      {CountdownDecrement, 0, 0, 0, true},
+      {CountdownTick, 0, 5000, 0, true},
+      {CountdownSet, -3, 0, -3, true},
+      {CountdownDecrement, 0, 0, -3, true},
+      {CountdownTick, 0, 2000, -3, true},
+      {CountdownSet, 5, 100, 5, true},
+      {CountdownTick, 0, 1100, 5, true},
+      {CountdownTick, 0, 1101, 4, true},
+      {1, 0, 0, 4, false},
+      {7, 0, 0, 4, false},
   };
   for (const auto& s : steps) {
     EXPECT_EQ(c.Apply(s.op, s.value, s.now), s.applied);
@@ -68,8 +74,8 @@ TEST(ScaledFont, TenthsOfAPointToPixels) {
     int tenths;
     double dpi;
     int height;
-  } heights[] = {{200, 96, -27}, {120, 96, -16}, {100, 96, -13}, {90, 96, -12}, {0, 96, 0}, {-200, 96, -27},
-                 {200, 120, -33}};
+  } heights[] = {{200, 96, -27}, {120, 96, -16},  {100, 96, -13}, {90, 96, -12},
+                 {0, 96, 0},     {-200, 96, -27}, {200, 120, -33}};
   for (const auto& h : heights) EXPECT_EQ(ScaledFontHeight(h.tenths, h.dpi), h.height) << h.tenths << " at " << h.dpi;
   EXPECT_NEAR(DotsPerInch(1024, 270), 96.33, 0.01);
   EXPECT_EQ(ScaledFontWidth(0, 200, 96, 96, 11), 0);

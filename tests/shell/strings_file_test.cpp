@@ -21,7 +21,8 @@ const std::string kNone;
 
 std::vector<StringsCase> Cases() {
   return {
-      {"both keys, a line break in the warning", "Mode = Use 256 colours.\\nThen start again.\nInsertCD = Insert the disc.\n",
+      {"both keys, a line break in the warning",
+       "Mode = Use 256 colours.\\nThen start again.\nInsertCD = Insert the disc.\n",
        "Use 256 colours.\r\rThen start again.", "Insert the disc.\n", kNone},
       {"CR LF line endings read as LF", "Mode = a\\nb\r\nInsertCD = line one\r\nline two\r\n", "a\r\rb",
        "line one\nline two\n", kNone},
@@ -30,7 +31,8 @@ std::vector<StringsCase> Cases() {
       {"a tab before = is not skipped", "Mode\t= a\nInsertCD = b\n", "", "", kStringsEqualsMissing},
       {"a tab after = stays in the value", "Mode =\ta\nInsertCD =\tb", "\ta", "\tb", kNone},
       {"keys inside longer words", "MyMode=abc\nNoInsertCD=def", "abc", "def", kNone},
-      {"the first occurrence counts", "Mode=first\nMode=second\nInsertCD=x\nInsertCD=y", "first", "x\nInsertCD=y", kNone},
+      {"the first occurrence counts", "Mode=first\nMode=second\nInsertCD=x\nInsertCD=y", "first", "x\nInsertCD=y",
+       kNone},
       {"keys are case-sensitive", "mode=a\ninsertcd=b\n", "", "", kStringsModeMissing},
       {"no Mode key", "Warning=a\nInsertCD=b\n", "", "", kStringsModeMissing},
       {"an empty file", "", "", "", kStringsModeMissing},
@@ -44,11 +46,14 @@ std::vector<StringsCase> Cases() {
       {"empty values", "Mode=\nInsertCD=", "", "", kNone},
       {"each value keeps 255 characters", "Mode=" + Repeat('m', 300) + "\nInsertCD=" + Repeat('i', 300),
        Repeat('m', 255), Repeat('i', 255), kNone},
-      {"the first 1000 characters, counted after CR LF", "Mode=a\r\n" + Repeat('x', 983) + "InsertCD=abcdef", "a",
-       "a", kNone},
+      {"the first 1000 characters, counted after CR LF", "Mode=a\r\n" + Repeat('x', 983) + "InsertCD=abcdef", "a", "a",
+       kNone},
       {"InsertCD past the first 1000 characters", "Mode=a\n" + Repeat('x', 1000) + "InsertCD=b", "a", "",
        kStringsInsertCdMissing},
-      {"Ctrl-Z ends the text", "Mode=a\nInsertCD=b\x1A" "c", "a", "b", kNone},
+      {"Ctrl-Z ends the text",
+       "Mode=a\nInsertCD=b\x1A"
+       "c",
+       "a", "b", kNone},
   };
 }
 

@@ -141,9 +141,8 @@ TEST(UserFileFormat, EveryFieldAtItsOffset) {
   EXPECT_EQ(std::string(b.begin() + 2, b.begin() + 21), "abcdefghijklmnopqrs");
   EXPECT_EQ(b[21], 0);
   EXPECT_EQ(Get(b, 22, 2), 19u);
-  const Field fields[] = {{24, 2, 5},  {34, 2, 1},  {36, 4, 5},  {56, 4, 1},  {60, 2, 1},
-                          {62, 2, 1},  {64, 4, 4},  {80, 4, 5},  {100, 4, 5}, {120, 4, 4},
-                          {136, 4, 4}, {152, 4, 1}, {156, 4, 1}, {160, 4, 3}};
+  const Field fields[] = {{24, 2, 5}, {34, 2, 1},  {36, 4, 5},  {56, 4, 1},  {60, 2, 1},  {62, 2, 1},  {64, 4, 4},
+                          {80, 4, 5}, {100, 4, 5}, {120, 4, 4}, {136, 4, 4}, {152, 4, 1}, {156, 4, 1}, {160, 4, 3}};
   uint32_t want = 1000;
   for (const Field& f : fields) {
     for (int i = 0; i < f.count; ++i) {
@@ -214,7 +213,8 @@ TEST(UserFileScores, SortedByTheSumGreatestFirstAtMostAThousand) {
   for (int i = 0; i < 1200; ++i) many.recordList.push_back(UserWithScores(std::to_string(i), {uint16_t(i % 50)}));
   const std::vector<UserRecord> shown = SortByScore(many);
   ASSERT_EQ(shown.size(), 1000u);
-  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const UserRecord& r) { return std::stoi(r.Name()) >= 1000; }));
+  EXPECT_TRUE(
+      std::none_of(shown.begin(), shown.end(), [](const UserRecord& r) { return std::stoi(r.Name()) >= 1000; }));
 }
 
 // Files the program did not write: what is loaded from each.
@@ -247,8 +247,15 @@ std::vector<ReadCase> ReadCases() {
       {"empty", {}, {}, false, true},
       {"cut inside the second record", Cut(kTwo, 16 + 172 + 100), {"anna"}, true, true},
       {"count larger than the records", Patched(kTwo, 10, 5), {"anna", "bob"}, true, true},
-      {"bytes after the records", [] { auto b = kTwo; b.resize(b.size() + 7, 0xEE); return b; }(), {"anna", "bob"},
-       true, false},
+      {"bytes after the records",
+       [] {
+         auto b = kTwo;
+         b.resize(b.size() + 7, 0xEE);
+         return b;
+       }(),
+       {"anna", "bob"},
+       true,
+       false},
   };
 }
 
@@ -328,8 +335,7 @@ TEST_F(UserFileTest, AFileThatCannotBeReadIsNeverTruncated) {
   Read();
   EXPECT_EQ(Names(lists_), std::vector<std::string>{"inmemory"});
   EXPECT_TRUE(std::filesystem::is_directory(Path()));
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
   Select("zoe");
   EXPECT_EQ(NamesInFile(Path()), (std::vector<std::string>{"zoe", "inmemory"}));
   EXPECT_EQ(ReadBytes(Path() + ".bad/inside"), (std::vector<uint8_t>{1, 2, 3}));
@@ -343,8 +349,7 @@ TEST_F(UserFileTest, AFileWithoutReadPermissionIsNeverTruncated) {
   Read();
   ::chmod(Path().c_str(), 0644);
   EXPECT_EQ(ReadBytes(Path()), before);
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"missing " + Path(), "message Velmora | file can't open -> ok"}));
 }
 
 TEST_F(UserFileTest, AFolderThatCannotBeMadeReportsCreateFailed) {
