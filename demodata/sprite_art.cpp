@@ -36,8 +36,9 @@ RrFrameArt FrameArt(const std::string& label, int frame, int frameCount, int w, 
   const std::string number = "F" + std::to_string(frame);
   const int lineH = 8 * scale;
   if (h >= 2 * lineH + 4) {
-    const int nameScale = Canvas::TextWidth(label, scale) <= w - 4 ? scale : 1;
-    const std::string name = nameScale == scale ? label : Fit(label, w);
+    int nameScale = scale;
+    while (nameScale > 1 && Canvas::TextWidth(label, nameScale) > w - 4) --nameScale;
+    const std::string name = Fit(label, w);  // cut only when even the smallest text is too wide
     c.Label(0, h / 2 - lineH, w, lineH, name, ink, c.Color(255, 255, 255), nameScale);
     c.Label(0, h / 2, w, lineH, number, ink, c.Color(255, 255, 255), scale);
   } else {
