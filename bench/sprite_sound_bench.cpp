@@ -13,6 +13,7 @@
 #include "engine/wav_reader.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "tests/engine/test_display.h"
 
 namespace {
 
@@ -31,15 +32,10 @@ const std::string& SpritePath() {
 }
 
 void BM_DecodeSprite100Frames(benchmark::State& state) {
-  auto device = plat::DisplayDevice::Create(nullptr);
-  BitmapInfo table = MakeGreyColorTable();
-  DisplayContext dc;
-  dc.pDirectDraw = device.get();
-  dc.pColorTable = &table;
-  dc.nBitsPerPixel = 8;
+  TestDisplay display;
   for (auto _ : state) {
     CSprite s;
-    s.Load(&dc, SpritePath().c_str());
+    s.Load(&display.dc, SpritePath().c_str());
     for (int f = 0; f < kFrames; ++f) benchmark::DoNotOptimize(s.LoadFrame(f));
   }
 }

@@ -77,9 +77,16 @@ void CatchUpLocked() {
   }
 }
 
-Voice* FindLocked(SoundBufferId id) {
+// Runs `act` on the buffer under the lock, once the silent sink has caught
+// up with the clock; false for an unknown buffer.
+template <typename Act>
+bool WithVoice(SoundBufferId id, Act act) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  CatchUpLocked();
   auto it = g_service.voices.find(id);
-  return it == g_service.voices.end() ? nullptr : &it->second;
+  if (it == g_service.voices.end()) return false;
+  act(it->second);
+  return true;
 }
 
 // Adds one voice's next frames into the float mix, stereo interleaved.
@@ -262,60 +269,44 @@ bool ReleaseSoundBuffer(SoundBufferId id) {
 }
 
 bool PlaySoundBuffer(SoundBufferId id, bool loop) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  CatchUpLocked();
-  Voice* v = FindLocked(id);
-  if (!v) return false;
-  v->loop = loop;
-  v->playing = true;
-  return true;
+  return WithVoice(id, [loop](Voice& v) {
+    v.loop = loop;
+    v.playing = true;
+  });
 }
 
 bool StopSoundBuffer(SoundBufferId id) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  CatchUpLocked();
-  Voice* v = FindLocked(id);
-  if (!v) return false;
-  v->playing = false;
-  return true;
+  return WithVoice(id, [](Voice& v) { v.playing = false; });
 }
 
 bool RewindSoundBuffer(SoundBufferId id) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  CatchUpLocked();
-  Voice* v = FindLocked(id);
-  if (!v) return false;
-  v->pos = 0;
-  return true;
+  return WithVoice(id, [](Voice& v) { v.pos = 0; });
 }
 
 bool SoundBufferPlaying(SoundBufferId id) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  CatchUpLocked();
-  const Voice* v = FindLocked(id);
-  return v && v->playing;
+  bool playing = false;
+  WithVoice(id, [&playing](Voice& v) { playing = v.playing; });
+  return playing;
 }
 
 bool SetSoundBufferVolume(SoundBufferId id, int hundredthsDb) {
   if (hundredthsDb < kVolumeMin || hundredthsDb > kVolumeMax) return false;
-  std::lock_guard<std::mutex> lock(g_mutex);
-  Voice* v = FindLocked(id);
-  if (!v) return false;
-  v->volume = hundredthsDb;
-  v->gain = GainFromHundredthsDb(hundredthsDb);
-  return true;
+  return WithVoice(id, [hundredthsDb](Voice& v) {
+    v.volume = hundredthsDb;
+    v.gain = GainFromHundredthsDb(hundredthsDb);
+  });
 }
 
 int SoundBufferVolume(SoundBufferId id) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  const Voice* v = FindLocked(id);
-  return v ? v->volume : kVolumeMin;
+  int volume = kVolumeMin;
+  WithVoice(id, [&volume](Voice& v) { volume = v.volume; });
+  return volume;
 }
 
 uint32_t SoundBufferFrames(SoundBufferId id) {
-  std::lock_guard<std::mutex> lock(g_mutex);
-  const Voice* v = FindLocked(id);
-  return v ? v->deviceFrames : 0;
+  uint32_t frames = 0;
+  WithVoice(id, [&frames](Voice& v) { frames = v.deviceFrames; });
+  return frames;
 }
 
 uint32_t MasterVolume() {

@@ -6,6 +6,7 @@
 #include "engine/byte_reader.h"
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
+#include "tests/engine/test_display.h"
 #include "tests/engine/test_files.h"
 
 namespace {
@@ -30,14 +31,9 @@ TEST(DemoSprite, FramesDifferAndCarryTheirLabel) {
   EXPECT_EQ(DemoSpriteLabel("..\\res\\HawkFly.rr"), "HAWKFLY");
   ScratchDir dir;
   const std::string path = dir.Write("fox.rr", MakeDemoSprite("..\\res\\fox.rr", 4, 80, 60, DemoPaletteKind::Story));
-  auto device = plat::DisplayDevice::Create(nullptr);
-  BitmapInfo table = MakeGreyColorTable();
-  DisplayContext dc;
-  dc.pDirectDraw = device.get();
-  dc.pColorTable = &table;
-  dc.nBitsPerPixel = 8;
+  TestDisplay display;
   CSprite s;
-  ASSERT_EQ(s.Load(&dc, path.c_str()), 1);
+  ASSERT_EQ(s.Load(&display.dc, path.c_str()), 1);
   ASSERT_EQ(s.m_nFrameCount, 4);
   std::vector<std::vector<uint8_t>> frames;
   for (int f = 0; f < 4; ++f) {

@@ -7,6 +7,7 @@
 #include "demodata/rr_writer.h"
 #include "engine/byte_reader.h"
 #include "engine/surfaces.h"
+#include "tests/engine/test_display.h"
 #include "tests/engine/test_files.h"
 
 namespace {
@@ -38,14 +39,6 @@ RrFrameArt NumberedFrame(int w, int h, int base, int dx = 0, int dy = 0) {
 
 class SpriteTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    device_ = plat::DisplayDevice::Create(nullptr);
-    dc_.pDirectDraw = device_.get();
-    dc_.pPalette = device_->CreatePalette(DistinctColors());
-    table_ = TableOf(DistinctColors());
-    dc_.pColorTable = &table_;
-    dc_.nBitsPerPixel = 8;
-  }
   std::string Write(const RrSpriteArt& art, const std::string& name = "s.rr") {
     return dir_.Write(name, EncodeRr(art));
   }
@@ -60,9 +53,9 @@ class SpriteTest : public ::testing::Test {
   }
 
   ScratchDir dir_;
-  std::unique_ptr<plat::DisplayDevice> device_;
-  DisplayContext dc_;
-  BitmapInfo table_;
+  const plat::PaletteEntries palette_ = DistinctColors();
+  TestDisplay display_{TableOf(palette_), &palette_};
+  DisplayContext& dc_ = display_.dc;
 };
 
 TEST_F(SpriteTest, OneFrameLoadsFieldsAndDrawsOnFirstUse) {
@@ -82,7 +75,7 @@ TEST_F(SpriteTest, OneFrameLoadsFieldsAndDrawsOnFirstUse) {
   EXPECT_EQ(s.m_nLoopFirst, 0);
   EXPECT_EQ(s.m_nLoopLast, 0);
   EXPECT_EQ(s.m_bColorKey, 1);
-  EXPECT_EQ(s.m_pBitmapInfo, &table_);
+  EXPECT_EQ(s.m_pBitmapInfo, &display_.table);
   EXPECT_FALSE(s.IsFrameLoaded(0));
   EXPECT_EQ(Drawn(s, 0, 5, 3), NumberedFrame(5, 3, 1).pixels);
   EXPECT_TRUE(s.IsFrameLoaded(0));
