@@ -166,17 +166,20 @@ BOOL CSprite::IsFrameLoaded(int frame) const {
   return (m_dwLoadedMask[frame / 32] >> (frame % 32)) & 1u ? TRUE : FALSE;
 }
 
-int CSprite::LoadFrame(int frame) {
-  if (!m_pInfo || frame < 0 || frame >= m_nFrameCount) return 0;
+bool CSprite::DecodeFrame(int frame) {
+  if (!m_pInfo || frame < 0 || frame >= m_nFrameCount) return false;
   const SpriteFrame& e = Frame(frame);
-  if (!ReadFrameColumns(m_pSurface.get(), StripColumn(frame), m_strPath.c_str(), e.x, e.width, m_pInfo.get(),
-                        e.height)) {
-    return 0;
-  }
-  if (frame >= kMaskedFrames) return 0;
-  m_dwLoadedMask[frame / 32] |= 1u << (frame % 32);
-  return 1;
+  return ReadFrameColumns(m_pSurface.get(), StripColumn(frame), m_strPath.c_str(), e.x, e.width, m_pInfo.get(),
+                          e.height) != 0;
 }
+
+bool CSprite::MarkLoaded(int frame) {
+  if (frame < 0 || frame >= kMaskedFrames) return false;
+  m_dwLoadedMask[frame / 32] |= 1u << (frame % 32);
+  return true;
+}
+
+int CSprite::LoadFrame(int frame) { return DecodeFrame(frame) && MarkLoaded(frame) ? 1 : 0; }
 
 int CSprite::ReadFrameColumns(plat::Surface* strip, int destX, const char* path, int firstColumn, int width,
                               const SpriteInfo* info, int height) {
@@ -216,9 +219,10 @@ int CSprite::ReadFrameColumns(plat::Surface* strip, int destX, const char* path,
 
 int CSprite::DrawFrame(plat::Surface* target, int frame, int x, int y, bool withOffsets) {
   if (!m_pInfo || !target || frame < 0 || frame >= m_nFrameCount) return 0;
-  if (!IsFrameLoaded(frame) && !LoadFrame(frame) && frame < kMaskedFrames) {
+  if (!IsFrameLoaded(frame)) {
     // A frame that could not be read is not drawn.
-    return 0;
+    if (!DecodeFrame(frame)) return 0;
+    MarkLoaded(frame);
   }
   const SpriteFrame& e = Frame(frame);
   if (withOffsets) {

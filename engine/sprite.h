@@ -67,6 +67,7 @@ class CSprite : public CObject {
   // the file cannot be read, the magic differs, a count, size or offset
   // disagrees with the bytes present, or the strip cannot be made.
   int Load(DisplayContext* dc, const char* path);
+  int Load(DisplayContext* dc, const std::string& path) { return Load(dc, path.c_str()); }
   BOOL IsFrameLoaded(int frame) const;
   // 1 when decoded and marked; 0 for frames 128 and above (decoded all the
   // same) and when the frame is absent or cannot be read.
@@ -109,6 +110,10 @@ class CSprite : public CObject {
 
  private:
   void Clear();
+  // Decodes the frame into the strip; false when absent or unreadable.
+  bool DecodeFrame(int frame);
+  // Sets the frame's bit; false for frames without one (128 and above).
+  bool MarkLoaded(int frame);
 };
 
 // The information block of a ".rr" file of `fileSize` bytes; null when
