@@ -32,8 +32,8 @@ constexpr int kMusicAttenuationMax = 3000;  // the slider's left end
 constexpr int kNewMusicAttenuation = -10000;
 constexpr int kVolumeSliderPixels = 67;
 
-// The slider arithmetic, with the single-precision constants of the
-// original build (1/67, 1/3000, 1/65535 rounded to float) used in double.
+// The slider arithmetic: 1/67, 1/3000 and 1/65535 rounded to float and
+// multiplied in double, so a position written reads back one pixel left.
 int AttenuationFromSliderPos(int sliderX, int sliderLeft);
 int SliderPosFromAttenuation(int attenuation, int sliderLeft);
 uint16_t MasterVolumeFromSliderPos(int sliderX, int sliderLeft);
@@ -80,7 +80,7 @@ class CSoundManager {
   int SetWaveOutVolume(uint32_t volume);
 
   const void* m_hWnd = nullptr;
-  bool m_bSoundOpen = false;  // the DirectSound object of the original
+  bool m_bSoundOpen = false;  // the sound service is open for this manager
   std::list<std::unique_ptr<WaveEntry>> m_entries;
   uint32_t m_dwSavedVolume = 0;  // 0: nothing saved
 };
