@@ -209,6 +209,8 @@ TEST(SoundManagerHeadless, PlaysOnTheVirtualClock) {
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, "sound " + wav + " loop=0 music=0");
+  std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(rest.find("message"), std::string::npos);  // the silent sink plays without a box
 }
 
 }  // namespace
