@@ -153,7 +153,9 @@ TEST_F(DirectCursor, DrawsWithTransparencyAndRestoresWhatLayUnder) {
 
 // Runs under ThreadSanitizer too (build type Tsan): a stream of moves and
 // clicks from the main thread while the cursor thread reads and draws.
-TEST_F(DirectCursor, CursorThreadStreamOfEvents) {
+using CursorThread = CursorFixture;
+
+TEST_F(CursorThread, StreamOfEvents) {
   StartCursor(800, 600);
   cursor_.Show(TRUE);
   uint32_t lastSequence = 0;

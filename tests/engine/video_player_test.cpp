@@ -25,6 +25,7 @@ class FullScreenVideo : public ::testing::Test {
   }
   void TearDown() override {
     CloseVideo();
+    Drain();
     plat::System::Get().ForgetPrimarySurface(screen_.get());
     plat::clock::UseVirtual(false);
   }

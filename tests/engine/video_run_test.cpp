@@ -98,6 +98,9 @@ RunResult RunScript(const std::string& video, const std::string& script) {
   s.scriptPath = scriptPath;
   s.tracePath = tracePath;
   plat::System& sys = plat::System::Get();
+  plat::Event stale;
+  while (sys.PollEvent(stale)) {
+  }
   EXPECT_TRUE(sys.Start(s));
   RunResult r;
   {
