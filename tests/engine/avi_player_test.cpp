@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include "engine/avi_player.h"
 #include "platform/clock.h"
 #include "tests/engine/video_fixture.h"
@@ -95,7 +97,7 @@ TEST_F(AviPlayerTest, SecondOpenIsRefusedAndAMissingFileDrawsNothing) {
   EXPECT_EQ(player_.DrawFrame(-1), 1);
   player_.Close();
   plat::Fill(*back_, nullptr, 3);
-  EXPECT_EQ(player_.Open(::testing::TempDir() + "absent.avi", 0, 0, 640, 480, FALSE), 0);
+  EXPECT_EQ(player_.Open(TestPath("absent.avi"), 0, 0, 640, 480, FALSE), 0);
   EXPECT_EQ(player_.DrawFrame(-1), -1);
   EXPECT_EQ(player_.DrawFrame(0), -1);
   EXPECT_EQ(Shown(5, 5), 3);

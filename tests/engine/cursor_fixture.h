@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include <cstdio>
 #include <string>
 
@@ -22,7 +24,7 @@ class CursorFixture : public ::testing::Test {
     for (int i = 0; i < 256; ++i) colors[size_t(i)] = plat::Color{uint8_t(i), uint8_t(i), uint8_t(i)};
     std::vector<uint8_t> pixels(size_t(32 * frames) * 32, 200);
     pixels[0] = 0;
-    bitmap_ = ::testing::TempDir() + "cursor_fixture.bmp";
+    bitmap_ = TestPath("cursor_fixture.bmp");
     ASSERT_TRUE(WriteBytes(bitmap_, EncodeBmp8(32 * frames, 32, pixels, colors)));
     dd_ = plat::DisplayDevice::Create(nullptr);
     palette_ = dd_->CreatePalette(colors);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include <dirent.h>
 
 #include "demodata/bmp_writer.h"
@@ -26,7 +28,7 @@ std::string WriteJpeg(const std::string& name, int w, int h, int components, uin
       px.insert(px.end(), {r, g, b});
     }
   }
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = TestPath(name);
   EXPECT_TRUE(WriteBytes(path, EncodeJpeg(w, h, components, px)));
   return path;
 }
@@ -69,17 +71,17 @@ TEST(JpegRows, GreyPicturesGiveOneSampleAPixel) {
 
 TEST(JpegRows, BadAndTruncatedFilesEndCleanly) {
   const int before = OpenFiles();
-  const std::string notJpeg = ::testing::TempDir() + "not.jpg";
+  const std::string notJpeg = TestPath("not.jpg");
   ASSERT_TRUE(WriteBytes(notJpeg, std::vector<uint8_t>(300, 7)));
   JpegReader reader;
   EXPECT_FALSE(OpenJpegReader(notJpeg, &reader));
-  EXPECT_FALSE(OpenJpegReader(::testing::TempDir() + "absent.jpg", &reader));
+  EXPECT_FALSE(OpenJpegReader(TestPath("absent.jpg"), &reader));
   EXPECT_EQ(OpenFiles(), before);
 
   std::vector<uint8_t> px(size_t(200) * 200 * 3);
   for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 31 % 251);
   const std::vector<uint8_t> whole = EncodeJpeg(200, 200, 3, px);
-  const std::string cut = ::testing::TempDir() + "cut.jpg";
+  const std::string cut = TestPath("cut.jpg");
   // Cut in the header, and cut in the picture data.
   for (size_t keep : {size_t(40), whole.size() / 2}) {
     ASSERT_TRUE(WriteBytes(cut, std::vector<uint8_t>(whole.begin(), whole.begin() + long(keep))));

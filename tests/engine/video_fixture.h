@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include <string>
 
 #include "demodata/avi_writer.h"
@@ -26,7 +28,7 @@ inline AviVideo NumberedVideo(int frames, uint32_t rate, uint32_t scale, AviComp
 }
 
 inline std::string WriteVideo(const std::string& name, const AviVideo& v) {
-  const std::string path = ::testing::TempDir() + name;
+  const std::string path = TestPath(name);
   EXPECT_TRUE(WriteBytes(path, EncodeAvi(v)));
   return path;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include <vector>
 
 #include "engine/video_player.h"
@@ -82,9 +84,9 @@ TEST_F(FullScreenVideo, ClosedEarlyGivesOneNotice) {
 }
 
 TEST_F(FullScreenVideo, AFileThatCannotBeOpenedEndsAtOnce) {
-  const std::string bad = ::testing::TempDir() + "not_a_video.avi";
+  const std::string bad = TestPath("not_a_video.avi");
   ASSERT_TRUE(WriteBytes(bad, std::vector<uint8_t>(100, 0x41)));
-  for (const std::string& file : {bad, ::testing::TempDir() + "absent.avi"}) {
+  for (const std::string& file : {bad, TestPath("absent.avi")}) {
     EXPECT_FALSE(PlayVideoInWindow(file, nullptr, 0, 0, 640, 480));
     EXPECT_FALSE(IsVideoOpen());
     EXPECT_EQ(Drain(), std::vector<uint32_t>{LastVideoPlayId()});

@@ -3,6 +3,8 @@
 // thread) closes it early; either way the window hears one end notice.
 #include <gtest/gtest.h>
 
+#include "tests/engine/test_paths.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -47,7 +49,7 @@ class VideoApp : public CWinApp {
       setup.pDirectDraw = dd_.get();
       setup.pDrawSurface = screen_.get();
       setup.pBackSurface = back_.get();
-      setup.strBitmap = ::testing::TempDir() + "video_run_cursor.bmp";
+      setup.strBitmap = TestPath("video_run_cursor.bmp");
       plat::PaletteEntries colors{};
       colors[1] = plat::Color{255, 255, 255};
       WriteBytes(setup.strBitmap, EncodeBmp8(16, 16, std::vector<uint8_t>(256, 1), colors));
@@ -90,8 +92,8 @@ struct RunResult {
 };
 
 RunResult RunScript(const std::string& video, const std::string& script) {
-  const std::string scriptPath = ::testing::TempDir() + "video_run.txt";
-  const std::string tracePath = ::testing::TempDir() + "video_run.trace";
+  const std::string scriptPath = TestPath("video_run.txt");
+  const std::string tracePath = TestPath("video_run.trace");
   std::ofstream(scriptPath) << script;
   plat::Settings s;
   s.headless = true;
