@@ -214,7 +214,9 @@ AviVideo MakeDemoVideo(int width, int height, double seconds, const std::string&
   v.compression = compression;
   v.palette = DemoPalette(DemoPaletteKind::Story);
   const int frames = std::max(1, int(std::lround(seconds * frameRate)));
-  const int scale = std::max(1, width / 160);
+  // Labels as large as fit the width.
+  int scale = std::max(1, width / 160);
+  while (scale > 1 && Canvas::TextWidth(label, 2 * scale) > width) --scale;
   for (int f = 0; f < frames; ++f) {
     Canvas c(width, height, DemoPaletteKind::Story);
     c.VerticalGradient(0, height, 60, 120, 220, 200, 230, 255);

@@ -101,4 +101,23 @@ TEST_F(FullScreenVideo, WidthZeroPlaysAtTheVideosOwnSize) {
   EXPECT_EQ(screen_->Row(120)[130], 0);
 }
 
+TEST_F(FullScreenVideo, ItsSoundGoesToTheSoundSink) {
+  size_t frames = 0;
+  int rate = 0;
+  int channels = 0;
+  plat::SetVideoSoundSink([&](uint32_t, const int16_t*, size_t n, int r, int c) {
+    frames += n;
+    rate = r;
+    channels = c;
+  });
+  const std::string video = WriteVideo("sound.avi", MakeDemoVideo(32, 24, 1.0, "SOUND", 10));
+  ASSERT_TRUE(PlayVideoInWindow(video, nullptr, 0, 0, 0, 0));
+  Run(1100);
+  plat::SetVideoSoundSink(nullptr);
+  EXPECT_EQ(rate, 22050);
+  EXPECT_EQ(channels, 1);
+  EXPECT_GE(frames, size_t(22050 * 9 / 10));
+  EXPECT_LE(frames, size_t(22050));
+}
+
 }  // namespace
