@@ -37,6 +37,18 @@ TEST_F(DirectCursor, TwoClicksGiveFourEventsInOrderWithRisingSequence) {
   }
 }
 
+TEST_F(DirectCursor, TheEventQueueKeepsEveryEventWhateverItsLength) {
+  StartCursor();
+  for (int batch = 0; batch < 5; ++batch) {
+    for (int i = 0; i < 30; ++i) {  // 60 records: within the mouse's buffer
+      Button(0, true);
+      Button(0, false);
+    }
+    cursor_.GetPos(nullptr, nullptr);  // the thread has taken them into the queue
+  }
+  EXPECT_EQ(PopAll(cursor_).size(), 300u);
+}
+
 TEST_F(DirectCursor, SetupPositionIsUnclampedScreenPixelsUntilTheFirstMove) {
   StartCursor(1024, 768);
   int x = 0;
@@ -105,6 +117,10 @@ TEST_F(DirectCursor, ShutdownNeverHangsWhateverTheFreezeCount) {
   for (int i = 0; i < 3; ++i) cursor_.Freeze(TRUE);
   EXPECT_EQ(cursor_.Shutdown(), 1);
   EXPECT_FALSE(CDirectCursor::ThreadRunning());
+  // A thread created suspended and never set up ends as well.
+  ASSERT_TRUE(cursor_.Init(nullptr, nullptr));
+  EXPECT_EQ(CDirectCursor::ThreadSuspendCount(), 1);
+  EXPECT_EQ(cursor_.Shutdown(), 1);
 }
 
 TEST_F(DirectCursor, AFailedMouseLeavesACursorThatDoesNothing) {
