@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/files.h"
+#include "platform/trace.h"
 
 // Every libjpeg call that can fail runs between a setjmp and its end in a
 // function that holds no C++ object with a destructor, so the jump back
@@ -43,6 +44,7 @@ BOOL OpenJpegReader(const std::string& path, JpegReader* reader) {
   reader->decompressor.err = jpeg_std_error(&reader->errorManager);
   reader->errorManager.error_exit = OnJpegError;
   if (!StartDecompressing(reader)) {
+    plat::TraceMissing(path);  // present but not a picture: as good as missing
     jpeg_destroy_decompress(&reader->decompressor);
     std::fclose(reader->pFile);
     reader->pFile = nullptr;

@@ -117,7 +117,14 @@ class AviSource {
  public:
   using SoundOut = std::function<void(const int16_t*, size_t, int, int)>;
 
+  // A file that is present but not a usable video counts as missing.
   bool Open(const std::string& programPath, bool withSound) {
+    if (OpenStreams(programPath, withSound)) return true;
+    if (FindFile(programPath)) TraceMissing(programPath);
+    return false;
+  }
+
+  bool OpenStreams(const std::string& programPath, bool withSound) {
     const std::optional<std::string> host = FindFile(programPath);
     if (!host) {
       TraceMissing(programPath);
