@@ -9,6 +9,7 @@ namespace {
 constexpr DemoProducerEntry kProducers[] = {
     {"palette pictures", ProducePalettePictures},
     {"shared resources", ProduceSharedResources},
+    {"videos and music", ProduceVideosAndMusic},
 };
 
 }  // namespace

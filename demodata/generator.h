@@ -19,3 +19,4 @@ bool GenerateDemoTree(const std::string& root);
 // The producers, in the order they run.
 void ProducePalettePictures(DemoTree& tree);
 void ProduceSharedResources(DemoTree& tree);
+void ProduceVideosAndMusic(DemoTree& tree);

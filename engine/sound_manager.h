@@ -67,6 +67,8 @@ class CSoundManager {
   WaveEntry* FindWave(const std::string& file);
   WaveEntry* FindMusic();
   size_t WaveCount() const { return m_entries.size(); }
+  // Whether the manager holds the sound service (DirectSound, once).
+  bool HasSoundDevice() const { return m_bSoundOpen; }
 
  private:
   int CreateBuffer(WaveEntry& entry);

@@ -1,0 +1,20 @@
+// The map of the 31 paper models and the lesson screen, as placeholders
+// until the lessons are built.
+#pragma once
+#include "shell/standin_screen.h"
+
+class CMainWnd;
+
+class CModelScreen {
+ public:
+  CModelScreen();
+  void Enter(CMainWnd* wnd) { m_screen.Enter(wnd); }
+  void Update() { m_screen.Draw(); }
+  void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
+  void OnKeyDown(int key, int repeat, unsigned flags) {}
+  // The music of the lesson and model screens.
+  static const char* MusicPath() { return "..\\wav\\public\\teachback.wav"; }
+
+ private:
+  CStandInScreen m_screen;
+};

@@ -1,0 +1,76 @@
+#include "scenes2/second_series_scenes.h"
+
+#include <algorithm>
+
+#include "shell/main_wnd.h"
+#include "shell/screen_modes.h"
+
+namespace {
+
+constexpr const char* kFoxMusic = "..\\Wav\\FoxMonkey\\back.wav";
+constexpr const char* kGooseMusic = "..\\Wav\\goose\\back.wav";
+constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
+constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
+
+std::vector<StandInWay> SceneWays(int mode) {
+  using namespace standin;
+  const bool fox = mode == ModeFox;
+  return {
+      GoToMode(LeftEdge(), "<", fox ? ModeFrog : ModeFox),
+      GoToMode(RightEdge(), ">", fox ? ModeMorphToGoose : ModeStart),
+      {Button(0, 1), "GAME",
+       [fox](CMainWnd& w) {
+         (fox ? w.m_currentUser.foxProgress[kFoxGameFlag] : w.m_currentUser.gooseProgress[kGooseGameFlag]) = 1;
+         w.PushSubMode(SubMiniGame);
+       }},
+      Push(Button(0, 0), "LESSON", SubLesson, fox ? 16 : 30),
+      Push(Button(1, 0), "MODELS", SubModels),
+      GoToMode(Button(2, 0), "HOME", ModeStart),
+  };
+}
+
+}  // namespace
+
+CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
+    : m_nMode(mode),
+      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
+                           mode == ModeFox ? kFoxMusic : kGooseMusic},
+               SceneWays(mode)) {}
+
+void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
+  // Back from a mini game: the story goes on on the won or the lost branch.
+  if (wnd->m_bMiniGameOver) {
+    wnd->m_bMiniGameOver = 0;
+    wnd->m_bMiniGameWon = 0;
+  }
+  if (!m_screen.Entered()) wnd->m_nSubModeDepth = 0;
+  m_screen.Enter(wnd);
+}
+
+void CSecondSeriesStandIn::Update() { m_screen.Draw(); }
+
+std::string CFoxScene::MusicPath() { return kFoxMusic; }
+std::string CGooseScene::MusicPath() { return kGooseMusic; }
+
+CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
+    : m_nSceneMode(sceneMode),
+      m_screen(StandInLook{title, {150, 90, 160}, false, {}},
+               {{standin::Button(0, 1), "WIN", [this](CMainWnd&) { m_nResult = 1; }},
+                {standin::Button(1, 1), "LOSE", [this](CMainWnd&) { m_nResult = -1; }}}) {}
+
+void CMiniGameStandIn::Start(CMainWnd* wnd) { m_screen.Enter(wnd); }
+
+void CMiniGameStandIn::Update() { m_screen.Draw(); }
+
+void CMiniGameStandIn::CheckResult() {
+  CMainWnd* w = m_screen.Wnd();
+  if (!w || m_nResult == 0) return;
+  const int scene = m_nSceneMode == ModeFox ? 3 : 4;
+  uint16_t& score = w->m_currentUser.scores[scene];
+  score = uint16_t(std::clamp(int(score) + (m_nResult > 0 ? 5 : -5), 0, 50));
+  w->m_bMiniGameOver = 1;
+  w->m_bMiniGameWon = m_nResult > 0 ? 1 : 0;
+  w->m_bPopSubMode = 1;
+  m_nResult = 0;
+  m_screen.EndVisit();
+}
