@@ -6,6 +6,7 @@
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
+#include "shell/countdown.h"
 #include "shell/main_wnd.h"
 
 namespace {
@@ -18,8 +19,6 @@ struct HoverState {
   uint32_t restSince = 0;
   int state[kMenuItemCount] = {};
 } g_hover;
-int g_countdown = 1;
-uint32_t g_countdownTick = 0;
 
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
@@ -193,29 +192,12 @@ void CMainWnd::PlayMenuHoverSound() {
 }
 
 void CMainWnd::Countdown(int op, int value) {
-  const uint32_t now = plat::TimeGetTime();
-  switch (op) {
-    case 0:
-      g_countdown = value;
-      g_countdownTick = now;
-      return;
-    case 3:
-      if (plat::ElapsedMs(now, g_countdownTick) > 1000) {
-        g_countdownTick = now;
-        if (g_countdown > 0) --g_countdown;
-      }
-      return;
-    case 2:
-      if (g_countdown > 0) --g_countdown;
-      return;
-    default: {
-      char text[16];
-      std::snprintf(text, sizeof text, "%d", g_countdown);
-      DrawText(m_pBackBuffer.get(), m_hCountdownFont, text, RECT{2, 2, 62, 30}, DT_RIGHT | DT_VCENTER,
-               plat::Color{255, 255, 255});
-      return;
-    }
-  }
+  CountdownCounter& counter = SharedCountdown();
+  if (counter.Apply(op, value, plat::TimeGetTime())) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", counter.Value());
+  // Without the single-line flag the vertical centring does nothing: the
+  // number stands at the top of its box, as it always has.
+  DrawText(m_pBackBuffer.get(), m_hCountdownFont, text, RECT{2, 2, 62, 30}, DT_RIGHT | DT_VCENTER,
+           plat::Color{255, 255, 255});
 }
-
-int CountdownValueForTesting() { return g_countdown; }

@@ -79,9 +79,10 @@ StandInWay PopBack(plat::Rect r, const std::string& label) {
 plat::Rect LeftEdge() { return {0, 180, 50, 300}; }
 plat::Rect RightEdge() { return {590, 180, 640, 300}; }
 plat::Rect Button(int column, int row) {
+  // Below the menu bar (218 to 266) and its scene row, so both can show.
   const int left = 80 + column * 165;
-  const int top = 200 + row * 70;
-  return {left, top, left + 150, top + 50};
+  const int top = 330 + row * 50;
+  return {left, top, left + 150, top + 44};
 }
 
 }  // namespace standin
