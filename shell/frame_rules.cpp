@@ -37,19 +37,19 @@ bool MainWindowPopsEvent(FrameRoute route) {
   return route != FrameRoute::FirstSeriesScene && route != FrameRoute::Nothing && route != FrameRoute::Quit;
 }
 
-bool SubModeStack::Push(int& subMode, int newSubMode) {
+bool PushSubMode(SubModeStack& stack, int& depth, int& subMode, int newSubMode) {
   if (depth < 0 || depth >= kSubModeStackSize) return false;
-  entries[size_t(depth++)] = subMode;
+  stack[size_t(depth++)] = subMode;
   subMode = newSubMode;
   return true;
 }
 
-PopOutcome ApplyPop(SubModeStack& stack, int& subMode, int& popRequest, PopVariant variant) {
+PopOutcome ApplyPop(SubModeStack& stack, int& depth, int& subMode, int& popRequest, PopVariant variant) {
   PopOutcome out;
-  if (!popRequest || stack.depth <= 0) return out;
+  if (!popRequest || depth <= 0 || depth > kSubModeStackSize) return out;
   const int old = subMode;
-  --stack.depth;
-  subMode = stack.entries[size_t(stack.depth)];
+  --depth;
+  subMode = stack[size_t(depth)];
   out.popped = true;
   if (variant == PopVariant::Start) {
     out.stopAllSounds = subMode == SubStory;

@@ -36,16 +36,15 @@ struct PopOutcome {
   bool clearPrimary = false;
 };
 
-struct SubModeStack {
-  std::array<int, kSubModeStackSize> entries{};
-  int depth = 0;
-  // Refused on a full stack, so no push writes past it.
-  bool Push(int& subMode, int newSubMode);
-};
+using SubModeStack = std::array<int, kSubModeStackSize>;
+
+// Pushes the current sub-mode and switches to the new one; refused on a
+// full stack, so no push writes past it (the screen stays where it is).
+bool PushSubMode(SubModeStack& stack, int& depth, int& subMode, int newSubMode);
 
 // The pop rule: only with a request and a non-empty stack; otherwise the
 // request stays set.
-PopOutcome ApplyPop(SubModeStack& stack, int& subMode, int& popRequest, PopVariant variant);
+PopOutcome ApplyPop(SubModeStack& stack, int& depth, int& subMode, int& popRequest, PopVariant variant);
 
 // The ending video of the sum of the five scores.
 int EndingModeForScoreSum(int sum);

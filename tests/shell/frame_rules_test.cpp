@@ -47,16 +47,19 @@ TEST(FrameRules, DispatchTable) {
 }
 
 TEST(FrameRules, StackPushesAndRefusesWhenFull) {
-  SubModeStack stack;
+  SubModeStack stack{};
+  int depth = 0;
   int sub = SubStory;
-  EXPECT_TRUE(stack.Push(sub, SubModels));
-  EXPECT_TRUE(stack.Push(sub, SubLesson));
-  EXPECT_TRUE(stack.Push(sub, SubModels));
-  EXPECT_TRUE(stack.Push(sub, SubLesson));
-  EXPECT_EQ(stack.depth, 4);
-  EXPECT_FALSE(stack.Push(sub, SubModels));  // the screen stays where it is
+  EXPECT_TRUE(PushSubMode(stack, depth, sub, SubModels));
+  EXPECT_TRUE(PushSubMode(stack, depth, sub, SubLesson));
+  EXPECT_TRUE(PushSubMode(stack, depth, sub, SubModels));
+  EXPECT_TRUE(PushSubMode(stack, depth, sub, SubLesson));
+  EXPECT_EQ(depth, 4);
+  EXPECT_FALSE(PushSubMode(stack, depth, sub, SubModels));  // the screen stays where it is
   EXPECT_EQ(sub, SubLesson);
-  EXPECT_EQ(stack.depth, 4);
+  EXPECT_EQ(depth, 4);
+  EXPECT_EQ(stack[0], SubStory);
+  EXPECT_EQ(stack[3], SubModels);
 }
 
 struct PopCase {
@@ -79,15 +82,16 @@ TEST(FrameRules, PopRule) {
   };
   for (const PopCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SubModeStack stack;
+    SubModeStack stack{};
+    int depth = 0;
     int sub = c.to;
-    stack.Push(sub, c.from);
+    PushSubMode(stack, depth, sub, c.from);
     int request = 1;
-    const PopOutcome out = ApplyPop(stack, sub, request, c.variant);
+    const PopOutcome out = ApplyPop(stack, depth, sub, request, c.variant);
     EXPECT_TRUE(out.popped);
     EXPECT_EQ(sub, c.to);
     EXPECT_EQ(request, 0);
-    EXPECT_EQ(stack.depth, 0);
+    EXPECT_EQ(depth, 0);
     EXPECT_EQ(out.stopAllSounds, c.stop);
     EXPECT_EQ(out.restartSceneMusic, c.music);
     EXPECT_EQ(out.clearPrimary, c.clear);
@@ -95,16 +99,17 @@ TEST(FrameRules, PopRule) {
 }
 
 TEST(FrameRules, PopWithAnEmptyStackKeepsTheRequest) {
-  SubModeStack stack;
+  SubModeStack stack{};
+  int depth = 0;
   int sub = SubLesson;
   int request = 1;
-  EXPECT_FALSE(ApplyPop(stack, sub, request, PopVariant::Start).popped);
+  EXPECT_FALSE(ApplyPop(stack, depth, sub, request, PopVariant::Start).popped);
   EXPECT_EQ(request, 1);
   EXPECT_EQ(sub, SubLesson);
   request = 0;
-  stack.Push(sub, SubModels);
-  EXPECT_FALSE(ApplyPop(stack, sub, request, PopVariant::Start).popped);  // no request, no pop
-  EXPECT_EQ(stack.depth, 1);
+  PushSubMode(stack, depth, sub, SubModels);
+  EXPECT_FALSE(ApplyPop(stack, depth, sub, request, PopVariant::Start).popped);  // no request, no pop
+  EXPECT_EQ(depth, 1);
 }
 
 TEST(FrameRules, VideoChainAndEndings) {
