@@ -20,3 +20,4 @@ bool GenerateDemoTree(const std::string& root);
 void ProducePalettePictures(DemoTree& tree);
 void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
+void ProduceUserScreen(DemoTree& tree);

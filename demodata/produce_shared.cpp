@@ -107,12 +107,13 @@ struct SpriteSize {
   DemoPaletteKind kind;
 };
 
-// The shared sprites other than the menu and the knob.
+// The shared sprites other than the menu and the knob; the start screen's
+// producer writes the score bars (11) and its host (15).
 constexpr SpriteSize kSharedSprites[] = {
-    {0, 8, 90, 120, kStory},   {1, 4, 90, 120, kStory},   {4, 4, 60, 60, kStory},    {5, 4, 60, 60, kStory},
-    {6, 2, 160, 80, kStory},   {7, 2, 80, 80, kStory},    {8, 2, 80, 80, kStory},    {9, 2, 80, 80, kStory},
-    {10, 2, 80, 80, kStory},   {11, 6, 150, 30, kStory},  {12, 4, 48, 48, kStory},   {13, 8, 120, 140, kStory},
-    {14, 8, 120, 140, DemoPaletteKind::Interface},         {15, 8, 120, 140, kStory}, {16, 4, 64, 64, kStory},
+    {0, 8, 90, 120, kStory},  {1, 4, 90, 120, kStory}, {4, 4, 60, 60, kStory},  {5, 4, 60, 60, kStory},
+    {6, 2, 160, 80, kStory},  {7, 2, 80, 80, kStory},  {8, 2, 80, 80, kStory},  {9, 2, 80, 80, kStory},
+    {10, 2, 80, 80, kStory},  {12, 4, 48, 48, kStory}, {13, 8, 120, 140, kStory},
+    {14, 8, 120, 140, DemoPaletteKind::Interface},      {16, 4, 64, 64, kStory},
 };
 
 void WriteCursor(DemoTree& tree) {

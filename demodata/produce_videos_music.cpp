@@ -10,6 +10,7 @@
 #include "scenes1/first_series_scenes.h"
 #include "scenes2/second_series_scenes.h"
 #include "shell/resource_paths.h"
+#include "shell/user_screen_layout.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void ProduceVideosAndMusic(DemoTree& tree) {
                    v.label);
   }
   const std::string music[] = {CHawkScene::MusicPath(), CBearScene::MusicPath(), CFrogScene::MusicPath(),
-                               CFoxScene::MusicPath(), CGooseScene::MusicPath(), CModelScreen::MusicPath()};
+                               CFoxScene::MusicPath(), CGooseScene::MusicPath(), CModelScreen::MusicPath(),
+                               std::string(kUserScreenSoundFolder) + kUserScreenMusicFile};
   double base = 262.0;
   for (const std::string& path : music) {
     tree.Write(path, Tune(base));

@@ -11,3 +11,5 @@ struct GdiFont {
 using HFONT = const GdiFont*;
 constexpr unsigned DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_SINGLELINE = 0x20;
 inline int DrawText(plat::Surface*, HFONT, const std::string&, plat::Rect, unsigned, plat::Color) { return 0; }
+// The width of a single line of text in the font.
+inline int TextWidth(HFONT, const std::string&) { return 0; }

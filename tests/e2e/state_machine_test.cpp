@@ -20,8 +20,10 @@ int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
   return -1;
 }
 
-// The start screen's game button, and the right edge a walker leaves a scene by.
-constexpr const char* kClickGame = "click 150 350\n";
+// On the start screen: a click ends the guided tour, a name is typed, and
+// the game button starts the stories; and the right edge a walker leaves a
+// scene by.
+constexpr const char* kClickGame = "click 320 240\nwait 100\ntype anna\nclick 537 75\n";
 constexpr const char* kWalkRight = "click 615 240\n";
 // Long enough for the three intro videos (3 s each) to play out.
 constexpr const char* kWaitThroughIntros = "wait 10000\n";
@@ -78,7 +80,7 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   std::string script = kWaitThroughIntros;
   script += kClickGame;
   for (int scene = 0; scene < 5; ++scene) script += std::string("wait 2500\n") + kWalkRight;
-  script += "wait 1000\nclick 480 450\nwait 8000\n";
+  script += "wait 1000\nclick 541 414\nwait 8000\n";  // the quit button
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = Modes(run_);
   for (const char* m : {"mode 3 0", "mode 6 0", "mode 9 0", "mode 12 0", "mode 15 0", "mode 28 0"}) {
