@@ -1,0 +1,124 @@
+// Whole runs through the start screen: a name typed and chosen reaches the
+// user file byte for byte, and a second run finds it in the list and plays
+// on from what the first run saved.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/program_run.h"
+
+namespace {
+
+// Stops the first visit's guided tour; then the game button, the first
+// list row and the quit button of the start screen.
+constexpr const char* kAfterIntrosStopTheTour = "wait 10000\nclick 320 240\nwait 100\n";
+constexpr const char* kClickGame = "click 537 75\n";
+constexpr const char* kClickFirstListedName = "click 200 170\n";
+constexpr const char* kClickQuit = "click 541 414\n";
+// The placeholder hawk scene's lost game and its way home.
+constexpr const char* kLoseTheHawkGame = "click 320 402\n";
+constexpr const char* kGoHome = "click 485 352\n";
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Put16(std::vector<uint8_t>& b, size_t at, unsigned v) {
+  b[at] = uint8_t(v);
+  b[at + 1] = uint8_t(v >> 8);
+}
+void Put32(std::vector<uint8_t>& b, size_t at, unsigned v) {
+  Put16(b, at, v & 0xFFFF);
+  Put16(b, at + 2, v >> 16);
+}
+
+// The file of one user made by the start screen, written out field by
+// field at the offsets of the file's layout.
+std::vector<uint8_t> OneUserFile(const std::string& name, unsigned hawkScore) {
+  std::vector<uint8_t> b(16 + 172, 0);
+  Put16(b, 0, 16);
+  std::memcpy(&b[2], "USERINFO", 8);
+  Put16(b, 10, 1);
+  Put32(b, 12, 16);
+  const size_t r = 16;
+  Put16(b, r + 0, 172);
+  std::memcpy(&b[r + 2], name.data(), name.size());
+  Put16(b, r + 22, unsigned(name.size()));
+  for (size_t k = 0; k < 5; ++k) Put16(b, r + 24 + 2 * k, k == 0 ? hawkScore : 25);
+  Put16(b, r + 34, 12);   // reserved1
+  Put32(b, r + 56, 0);    // resumeX
+  Put16(b, r + 60, 260);  // resumeY
+  Put16(b, r + 62, 3);    // savedMode: the hawk scene
+  Put32(b, r + 152, 420);
+  Put32(b, r + 156, 396);
+  for (size_t k = 0; k < 3; ++k) Put32(b, r + 160 + 4 * k, 1);
+  return b;
+}
+
+int IndexOf(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+  for (size_t i = size_t(from); i < lines.size(); ++i) {
+    if (lines[i] == line) return int(i);
+  }
+  return -1;
+}
+
+class StartScreenRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  std::string UserFile() const { return run_.Home() + "/paper_user.ini"; }
+  ProgramRun run_;
+};
+
+TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
+  ASSERT_EQ(run_.Run(std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\nquit\n"), 0);
+  const auto modes = run_.TraceLinesStartingWith("mode ");
+  const int start = IndexOf(modes, "mode 1 0");
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
+  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 25));
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
+  // First run: anna loses the hawk game (25 - 5), goes home and quits.
+  std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\n" +
+                      kLoseTheHawkGame + "wait 300\n" + kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  ASSERT_EQ(run_.Run(first), 0);
+  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 20));
+  {
+    // Score sum 120: the low ending, then the program closes by itself.
+    const auto modes = run_.TraceLinesStartingWith("mode ");
+    const int ending = IndexOf(modes, "mode 27 0");
+    ASSERT_GE(ending, 0);
+    EXPECT_EQ(IndexOf(modes, "mode 28 0", ending), ending + 1);
+  }
+
+  // Second run: the name is picked from the list, not typed; the game
+  // button goes to her saved scene and quit plays her ending, not a new
+  // user's middle one.
+  std::string second = std::string(kAfterIntrosStopTheTour) + kClickFirstListedName + kClickGame + "wait 500\n" +
+                       kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  ASSERT_EQ(run_.Run(second), 0);
+  const auto modes = run_.TraceLinesStartingWith("mode ");
+  const int start = IndexOf(modes, "mode 1 0");
+  ASSERT_GE(start, 0);
+  EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
+  EXPECT_GE(IndexOf(modes, "mode 27 0"), start + 1);
+  EXPECT_EQ(IndexOf(modes, "mode 26 0"), -1);
+  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 20));
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST_F(StartScreenRun, TheHostGreetsAndRestingOnAButtonSpeaksItsName) {
+  const std::string shot = run_.Path("start.png");
+  ASSERT_EQ(run_.Run(std::string(kAfterIntrosStopTheTour) + "move 542 250\nwait 800\nshot " + shot + "\nquit\n"), 0);
+  EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\demouser\\sc_03.wav").size(), 1u);   // the greeting
+  EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\demouser\\sc_06c.wav").size(), 1u);  // teach
+  EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\demouser\\main.wav loop=1 music=1").size(), 1u);
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+}  // namespace
