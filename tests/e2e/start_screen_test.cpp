@@ -3,11 +3,11 @@
 // on from what the first run saved.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "tests/support/program_run.h"
+#include "tests/support/user_file_bytes.h"
 
 namespace {
 
@@ -24,38 +24,6 @@ constexpr const char* kGoHome = "click 485 352\n";
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Put16(std::vector<uint8_t>& b, size_t at, unsigned v) {
-  b[at] = uint8_t(v);
-  b[at + 1] = uint8_t(v >> 8);
-}
-void Put32(std::vector<uint8_t>& b, size_t at, unsigned v) {
-  Put16(b, at, v & 0xFFFF);
-  Put16(b, at + 2, v >> 16);
-}
-
-// The file of one user made by the start screen, written out field by
-// field at the offsets of the file's layout.
-std::vector<uint8_t> OneUserFile(const std::string& name, unsigned hawkScore) {
-  std::vector<uint8_t> b(16 + 172, 0);
-  Put16(b, 0, 16);
-  std::memcpy(&b[2], "USERINFO", 8);
-  Put16(b, 10, 1);
-  Put32(b, 12, 16);
-  const size_t r = 16;
-  Put16(b, r + 0, 172);
-  std::memcpy(&b[r + 2], name.data(), name.size());
-  Put16(b, r + 22, unsigned(name.size()));
-  for (size_t k = 0; k < 5; ++k) Put16(b, r + 24 + 2 * k, k == 0 ? hawkScore : 25);
-  Put16(b, r + 34, 12);   // reserved1
-  Put32(b, r + 56, 0);    // resumeX
-  Put16(b, r + 60, 260);  // resumeY
-  Put16(b, r + 62, 3);    // savedMode: the hawk scene
-  Put32(b, r + 152, 420);
-  Put32(b, r + 156, 396);
-  for (size_t k = 0; k < 3; ++k) Put32(b, r + 160 + 4 * k, 1);
-  return b;
 }
 
 int IndexOf(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
@@ -78,7 +46,7 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
   EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
-  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 25));
+  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 25));
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
 }
 
@@ -87,7 +55,7 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\n" +
                       kLoseTheHawkGame + "wait 300\n" + kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
-  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 20));
+  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
   {
     // Score sum 120: the low ending, then the program closes by itself.
     const auto modes = run_.TraceLinesStartingWith("mode ");
@@ -108,7 +76,7 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
   EXPECT_GE(IndexOf(modes, "mode 27 0"), start + 1);
   EXPECT_EQ(IndexOf(modes, "mode 26 0"), -1);
-  EXPECT_EQ(ReadAll(UserFile()), OneUserFile("anna", 20));
+  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
 }
 

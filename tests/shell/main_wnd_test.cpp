@@ -11,53 +11,12 @@
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "shell/countdown.h"
+#include "tests/shell/main_wnd_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-class MainWndTest : public ::testing::Test {
- protected:
-  // One tree serves the whole suite; no test writes into it.
-  static void SetUpTestSuite() {
-    tree_ = new TempDir();
-    ASSERT_TRUE(GenerateDemoTree(*tree_ / "tree"));
-  }
-  static void TearDownTestSuite() {
-    delete tree_;
-    tree_ = nullptr;
-  }
-
-  void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    oldCwd_ = cwd;
-    ASSERT_EQ(::chdir((*tree_ / "tree/bin").c_str()), 0);
-    plat::Settings settings;
-    settings.headless = true;
-    settings.homeDir = dir_ / "home";
-    ASSERT_TRUE(plat::System::Get().Start(settings));
-    plat::clock::SetVirtual(plat::clock::kStartMs);
-    wnd_ = new CMainWnd();
-    ASSERT_TRUE(wnd_->Create("Velmora Duriru", 128));
-  }
-
-  void TearDown() override {
-    wnd_->DestroyWindow();
-    delete wnd_;
-    plat::System::Get().Stop();
-    plat::clock::UseVirtual(false);
-    ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
-  }
-
-  void Advance(uint32_t ms) { plat::clock::AdvanceVirtual(ms); }
-
-  static TempDir* tree_;
-  TempDir dir_;
-  std::string oldCwd_;
-  CMainWnd* wnd_ = nullptr;
-};
-
-TempDir* MainWndTest::tree_ = nullptr;
+using MainWndTest = MainWndOnTree;
 
 TEST_F(MainWndTest, StartUpMakesEveryScreenAndTheUserDefaults) {
   EXPECT_EQ(wnd_->m_nScreenMode, ModeLogoVideo);

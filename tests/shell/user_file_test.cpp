@@ -12,19 +12,15 @@
 #include "platform/atomic_file.h"
 #include "shell/user_file_format.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/user_file_bytes.h"
 
 namespace {
 
 using shelltest::ReadBytes;
 using shelltest::WriteBytes;
 
-void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
-  b[at] = uint8_t(v);
-  b[at + 1] = uint8_t(v >> 8);
-}
-void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
-}
+using userbytes::Put16;
+using userbytes::Put32;
 uint32_t Get(const std::vector<uint8_t>& b, size_t at, int width) {
   uint32_t v = 0;
   for (int i = width - 1; i >= 0; --i) v = (v << 8) | b[at + size_t(i)];
@@ -88,22 +84,7 @@ TEST_F(UserFileTest, NoFileIsCreatedEmptyWithoutAMissingLine) {
 TEST_F(UserFileTest, ANewUserOnAnEmptyFileGivesTheExactBytes) {
   Read();
   Select("anna");
-  std::vector<uint8_t> want(188, 0);
-  Put16(want, 0, 16);
-  std::memcpy(&want[2], "USERINFO", 8);
-  Put16(want, 10, 1);
-  Put32(want, 12, 16);
-  const size_t r = 16;
-  Put16(want, r + 0, 172);
-  std::memcpy(&want[r + 2], "anna", 4);
-  Put16(want, r + 22, 4);
-  for (size_t i = 0; i < 5; ++i) Put16(want, r + 24 + 2 * i, 25);
-  Put16(want, r + 34, 12);
-  Put16(want, r + 60, 260);
-  Put16(want, r + 62, 3);
-  Put32(want, r + 152, 420);
-  Put32(want, r + 156, 396);
-  for (size_t i = 0; i < 3; ++i) Put32(want, r + 160 + 4 * i, 1);
+  const std::vector<uint8_t> want = userbytes::OneNewUserFile("anna");
   EXPECT_EQ(ReadBytes(Path()), want);
 
   EXPECT_EQ(current_.name, "anna");

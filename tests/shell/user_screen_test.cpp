@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "demodata/generator.h"
@@ -15,6 +16,7 @@
 #include "platform/system.h"
 #include "shell/main_wnd.h"
 #include "shell/user_file_format.h"
+#include "tests/shell/main_wnd_fixture.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trace_capture.h"
@@ -33,48 +35,19 @@ UserRecord RecordWithScores(const std::string& name, uint16_t each, uint16_t sav
   return r;
 }
 
-class UserScreenTest : public ::testing::Test {
+class UserScreenTest : public MainWndOnTree {
  protected:
-  static void SetUpTestSuite() {
-    tree_ = new TempDir();
-    ASSERT_TRUE(GenerateDemoTree(*tree_ / "tree"));
-  }
-  static void TearDownTestSuite() {
-    delete tree_;
-    tree_ = nullptr;
-  }
-
-  void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
-    oldCwd_ = cwd;
-    ASSERT_EQ(::chdir((*tree_ / "tree/bin").c_str()), 0);
-    plat::Settings settings;
-    settings.headless = true;
-    settings.homeDir = home_.Path();
-    ASSERT_TRUE(plat::System::Get().Start(settings));
-    plat::clock::SetVirtual(plat::clock::kStartMs);
-    wnd_ = new CMainWnd();
-    ASSERT_TRUE(wnd_->Create("Velmora Duriru", 128));
-  }
-
-  void TearDown() override {
-    wnd_->DestroyWindow();
-    delete wnd_;
-    plat::System::Get().Stop();
-    plat::clock::UseVirtual(false);
-    ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
-  }
-
   void WriteUsers(const std::vector<UserRecord>& users) {
     std::vector<uint8_t> bytes = EncodeUserFileHeader(users.size());
     for (const UserRecord& r : users) {
       const std::vector<uint8_t> one = EncodeUserRecord(r);
       bytes.insert(bytes.end(), one.begin(), one.end());
     }
-    shelltest::WriteBytes(home_ / kUserFileName, bytes);
+    std::filesystem::create_directories(Home());
+    shelltest::WriteBytes(UserFile(), bytes);
   }
 
+  std::string UserFile() const { return Home() + "/" + kUserFileName; }
   CUserScreen& Screen() { return *wnd_->m_pUserScreen; }
 
   // The start screen's frames, each more than 20 ms after the last.
@@ -116,15 +89,8 @@ class UserScreenTest : public ::testing::Test {
   }
   void PointAt(int x, int y) { Screen().UpdateHover(x, y); }
 
-  DecodedUserFile FileOnDisk() const { return DecodeUserFile(shelltest::ReadBytes(home_ / kUserFileName)); }
-
-  static TempDir* tree_;
-  shelltest::TempFolder home_;
-  std::string oldCwd_;
-  CMainWnd* wnd_ = nullptr;
+  DecodedUserFile FileOnDisk() const { return DecodeUserFile(shelltest::ReadBytes(UserFile())); }
 };
-
-TempDir* UserScreenTest::tree_ = nullptr;
 
 TEST_F(UserScreenTest, TheFirstVisitLoadsTheListPageAndStartsTheTourAndTheMusic) {
   WriteUsers({RecordWithScores("bob", 10)});
@@ -345,7 +311,7 @@ TEST_F(UserScreenTest, TeachOpensTheModelsAndTheWayBackReloadsWithTheMusicRestar
 
 TEST_F(UserScreenTest, ATypedNameThatWasNeverChosenKeepsItsRecordAcrossTheTeachScreen) {
   WriteUsers({RecordWithScores("bob", 10, ModeBear)});
-  const std::vector<uint8_t> before = shelltest::ReadBytes(home_ / kUserFileName);
+  const std::vector<uint8_t> before = shelltest::ReadBytes(UserFile());
   EnterWithoutTour();
   Type("bob");
   Click(CtlTeach);
@@ -353,7 +319,7 @@ TEST_F(UserScreenTest, ATypedNameThatWasNeverChosenKeepsItsRecordAcrossTheTeachS
   Frames(2);
   ASSERT_TRUE(Screen().Entered());
   Screen().WriteUserFile();
-  EXPECT_EQ(shelltest::ReadBytes(home_ / kUserFileName), before);
+  EXPECT_EQ(shelltest::ReadBytes(UserFile()), before);
   EXPECT_EQ(Screen().TypedName(), "bob");  // the typed name outlives the visit
 }
 
