@@ -42,7 +42,7 @@ bool WriteSprite(DemoTree &tree, const std::string &path, std::vector<RrFrameArt
 // buttons (which draw themselves over it).
 void WriteBackground(DemoTree &tree) {
   Canvas c(640, 480, kStory);
-  c.VerticalGradient(0, 480, 150, 200, 250, 250, 240, 200);
+  c.FillRect(0, 0, 640, 480, c.Color(160, 210, 250));
   c.Hills(420, 30, 260, c.Color(110, 170, 90));
   c.Text(130, 20, "VELMORA", c.Color(150, 60, 30), 5);
   const uint8_t ink = c.Color(40, 40, 90);
@@ -120,7 +120,7 @@ void WriteCaret(DemoTree &tree) {
 // each, the five scene cells where the icons and bars are drawn.
 void WriteScorePage(DemoTree &tree) {
   Canvas c(640, 480, kStory);
-  c.VerticalGradient(0, 480, 250, 240, 210, 220, 200, 160);
+  c.FillRect(0, 0, 640, 480, c.Color(250, 240, 200));
   const uint8_t ink = c.Color(60, 40, 20);
   c.Text(40, 30, "SCORES", c.Color(150, 60, 30), 5);
   c.Text(300, 96, "HAWK BEAR FROG FOX  GOOSE", ink, 1);
