@@ -8,6 +8,7 @@ namespace {
 
 constexpr DemoProducerEntry kProducers[] = {
     {"palette pictures", ProducePalettePictures},
+    {"transition and tour", ProduceTourResources},
 };
 
 }  // namespace

@@ -18,3 +18,4 @@ bool GenerateDemoTree(const std::string& root);
 
 // The producers, in the order they run.
 void ProducePalettePictures(DemoTree& tree);
+void ProduceTourResources(DemoTree& tree);
