@@ -6,7 +6,7 @@
 
 #include "platform/settings.h"
 #include "platform/system.h"
-#include "shell/standin_app.h"
+#include "shell/main_app.h"
 
 int main() {
   const plat::Settings settings = plat::Settings::FromEnvironment();
@@ -21,7 +21,7 @@ int main() {
   if (!sys.Start(settings)) return 1;
   int code = 0;
   {
-    CStandInApp app;
+    CMainApp app;
     code = app.Run();
   }
   sys.Stop();

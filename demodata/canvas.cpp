@@ -92,6 +92,7 @@ void Canvas::FillRect(int x, int y, int w, int h, uint8_t index) {
   const int y0 = std::max(0, y);
   const int x1 = std::min(width_, x + w);
   const int y1 = std::min(height_, y + h);
+  if (x1 <= x0) return;  // wholly left or right of the canvas
   for (int yy = y0; yy < y1; ++yy) {
     std::fill(pixels_.begin() + long(size_t(yy) * size_t(width_) + size_t(x0)),
               pixels_.begin() + long(size_t(yy) * size_t(width_) + size_t(x1)), index);

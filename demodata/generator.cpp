@@ -8,6 +8,8 @@ namespace {
 
 constexpr DemoProducerEntry kProducers[] = {
     {"palette pictures", ProducePalettePictures},
+    {"shared resources", ProduceSharedResources},
+    {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
 };
 

@@ -18,4 +18,6 @@ bool GenerateDemoTree(const std::string& root);
 
 // The producers, in the order they run.
 void ProducePalettePictures(DemoTree& tree);
+void ProduceSharedResources(DemoTree& tree);
+void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);

@@ -3,8 +3,7 @@
 #include "demodata/canvas.h"
 #include "demodata/generator.h"
 #include "demodata/tree.h"
-#include "engine/direct_draw_wnd.h"
-#include "shell/standin_app.h"
+#include "shell/resource_paths.h"
 
 namespace {
 
@@ -46,6 +45,6 @@ Canvas InterfaceBackground() {
 }  // namespace
 
 void ProducePalettePictures(DemoTree& tree) {
-  tree.WriteBitmap(kStoryPaletteBitmap, HawkPanorama());
-  tree.WriteBitmap(kInterfacePaletteBitmap, InterfaceBackground());
+  tree.WriteBitmap(kResourcePaths[kStoryPaletteBitmapPath].Path(), HawkPanorama());
+  tree.WriteBitmap(kResourcePaths[kInterfacePaletteBitmapPath].Path(), InterfaceBackground());
 }

@@ -12,6 +12,8 @@ class CModelScreen {
   void Update() { m_screen.Draw(); }
   void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
   void OnKeyDown(int key, int repeat, unsigned flags) {}
+  // The music of the lesson and model screens.
+  static const char* MusicPath() { return "..\\wav\\public\\teachback.wav"; }
 
  private:
   CStandInScreen m_screen;

@@ -353,7 +353,10 @@ void System::Present() {
   SDL_RenderPresent(d.renderer);
 }
 
+void System::AddPassHook(std::function<void()> hook) { passHooks_.push_back(std::move(hook)); }
+
 void System::EndIdlePass() {
+  for (const auto& hook : passHooks_) hook();
   Present();
   if (script_) script_->Pump(TimeGetTime(), *this);
   if (settings_.headless) {

@@ -59,6 +59,10 @@ class System : public ScriptHost {
 
   void SetMouseSink(std::function<void(const Event&)> sink);
 
+  // Work the main loop does at the end of every idle pass, before the
+  // picture is presented (the full-screen video's next frame).
+  void AddPassHook(std::function<void()> hook);
+
   // An answer for a message box in a headless run.
   MessageAnswer NextScriptedAnswer();
   // A message box on the desktop; none when it cannot be shown.
@@ -88,6 +92,7 @@ class System : public ScriptHost {
   std::mutex postedMutex_;
   std::function<void(const Event&)> mouseSink_;
   std::mutex mouseSinkMutex_;
+  std::vector<std::function<void()>> passHooks_;
   std::unique_ptr<ScriptPlayer> script_;
   std::vector<std::string> answers_;
   size_t nextAnswer_ = 0;

@@ -47,7 +47,31 @@ void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
   m_screen.Enter(wnd);
 }
 
-void CSecondSeriesStandIn::Update() { m_screen.Draw(); }
+void CSecondSeriesStandIn::Update() {
+  m_screen.Draw();
+  // The in-scene menu bar, open, with the item under the pointer lit.
+  CMainWnd* w = m_screen.Wnd();
+  if (!w) return;
+  int x = 0;
+  int y = 0;
+  w->m_cursor.GetPos(&x, &y);
+  for (size_t i = 0; i < kMenuItemCount; ++i) w->m_bMenuItemHover[i] = w->m_prcMenuItem[i]->Contains(x, y) ? 1 : 0;
+  w->DrawMenuBar(4);
+}
+
+void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
+  CMainWnd* w = m_screen.Wnd();
+  if (w && w->m_prcMenuItem[MenuHome]->Contains(x, y)) {
+    m_screen.EndVisit();
+    w->m_nScreenMode = ModeStart;
+    return;
+  }
+  if (w && w->m_prcMenuItem[MenuModels]->Contains(x, y)) {
+    w->PushSubMode(SubModels);
+    return;
+  }
+  m_screen.OnClick(flags, x, y);
+}
 
 std::string CFoxScene::MusicPath() { return kFoxMusic; }
 std::string CGooseScene::MusicPath() { return kGooseMusic; }

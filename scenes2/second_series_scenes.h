@@ -12,7 +12,8 @@ class CSecondSeriesStandIn {
   explicit CSecondSeriesStandIn(int mode);
   void Enter(CMainWnd* wnd);
   void Update();
-  void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
+  // The menu bar's home and models items, then the placeholder's ways.
+  void OnClick(int flags, int x, int y);
 
  private:
   int m_nMode;

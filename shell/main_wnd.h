@@ -10,6 +10,7 @@
 #include "engine/gdi_text.h"
 #include "engine/sprite.h"
 #include "platform/types.h"
+#include "shell/resource_paths.h"
 #include "shell/screen_modes.h"
 #include "shell/user_record.h"
 
@@ -138,18 +139,10 @@ class CMainWnd : public CDirectDrawWnd {
  private:
   void LoadSharedResources();
   void DispatchFrame(uint32_t now);
-  void DispatchVideoMode(int w, int h);
-  void DispatchStart();
-  void DispatchDemo();
-  void DispatchFirstSeries(uint32_t now);
-  void DispatchTransition();
-  void DispatchSecondSeries();
-  void DispatchModels();
-  void DispatchLesson();
+  void PlayModeVideo(int w, int h, bool withoutSound);
   void DeleteSoundManager();
   void CreateSoundManager();
   void ApplyPopRule(int variant);
-  bool PopEvent();
   void TraceModeChanges();
   std::string SceneMusicPath() const;
 

@@ -15,6 +15,7 @@
 #include "scenes1/first_series_scenes.h"
 #include "scenes2/second_series_scenes.h"
 #include "shell/demo_screen.h"
+#include "shell/frame_rules.h"
 #include "shell/main_wnd.h"
 #include "shell/morph_transition.h"
 #include "shell/resource_paths.h"
@@ -30,7 +31,6 @@ constexpr SharedSprite kStoryPaletteSprites[] = {
     SpriteWNo,   SpriteYYes,     SpriteYNo,  SpriteScoreBar, SpriteDemoHand, SpriteTourHost, SpriteSsy, SpriteFlash,
 };
 
-enum PopVariant { PopStart, PopFirstSeries, PopSecondSeries };
 
 struct VideoMode {
   int mode;
@@ -38,7 +38,7 @@ struct VideoMode {
   int height;
 };
 constexpr VideoMode kVideoSizes[] = {{ModeLogoVideo, 640, 480},   {ModeIntroVideo, 512, 384},
-                                     {ModeStartVideo, 320, 240},  {ModeDemo, 320, 240},
+                                     {ModeStartVideo, 320, 240},
                                      {ModeEndingHigh, 320, 240},  {ModeEndingMiddle, 320, 240},
                                      {ModeEndingLow, 320, 240}};
 
@@ -52,47 +52,47 @@ void CMainWnd::TraceModeChanges() {
 }
 
 void CMainWnd::LoadSharedResources() {
-  SetPaletteFromBitmap(m_strResourcePath[kPathStoryPalette], StoryPalette);
+  SetPaletteFromBitmap(m_strResourcePath[kStoryPaletteBitmapPath], StoryPalette);
   auto load = [this](SharedSprite index, bool everyFrame) {
     auto sprite = std::make_unique<CSprite>();
-    sprite->Load(&m_display, m_strResourcePath[SharedSpritePathIndex(index)].c_str());
-    const int frames = everyFrame ? sprite->FrameCount() : std::min(1, sprite->FrameCount());
+    sprite->Load(&m_display, m_strResourcePath[kFirstSharedSpritePath + size_t(index)].c_str());
+    const int frames = everyFrame ? sprite->m_nFrameCount : std::min(1, sprite->m_nFrameCount);
     for (int f = 0; f < frames; ++f) sprite->LoadFrame(f);
     m_pSharedSprite[index] = std::move(sprite);
   };
   for (SharedSprite s : kStoryPaletteSprites) load(s, s != SpriteGuideAlt);
   m_pMenuDisableSprite = std::make_unique<CSprite>();
   m_pMenuDisableSprite->Load(&m_display, m_strMenuDisablePath.c_str());
-  for (int f = 0; f < m_pMenuDisableSprite->FrameCount(); ++f) m_pMenuDisableSprite->LoadFrame(f);
+  for (int f = 0; f < m_pMenuDisableSprite->m_nFrameCount; ++f) m_pMenuDisableSprite->LoadFrame(f);
 
-  m_pEditSurface = LoadBitmapSurface(&m_display, m_strResourcePath[kPathEditSurface]);
+  m_pEditSurface = LoadBitmapSurface(&m_display, m_strResourcePath[kEditBitmapPath]);
   m_pStoryLoadingSurface = LoadBitmapSurface(&m_display, m_strStoryLoadingPath);
   m_cursor.Init(this, nullptr);
 
-  SetPaletteFromBitmap(m_strResourcePath[kPathInterfacePalette], InterfacePalette);
+  SetPaletteFromBitmap(m_strResourcePath[kInterfacePaletteBitmapPath], InterfacePalette);
   load(SpriteSst, true);
   m_pInterfaceLoadingSurface = LoadBitmapSurface(&m_display, m_strInterfaceLoadingPath);
-  SetPaletteFromBitmap(m_strResourcePath[kPathStoryPalette], StoryPalette);
+  SetPaletteFromBitmap(m_strResourcePath[kStoryPaletteBitmapPath], StoryPalette);
 
   CursorSetup setup;
   setup.pDirectDraw = m_pDirectDraw.get();
-  setup.pPrimary = m_pPrimary.get();
-  setup.pBackBuffer = m_pBackBuffer.get();
-  setup.pPalette = m_pStoryPalette;
+  setup.pDrawSurface = m_pPrimary.get();
+  setup.pBackSurface = m_pBackBuffer.get();
+  setup.pSparePalette = m_pStoryPalette;
   setup.pNormalPalette = m_pStoryPalette;
   setup.pAlternatePalette = m_pInterfacePalette;
-  setup.bitmapPath = m_strResourcePath[kPathCursorBitmap];
-  setup.frames = 1;
-  setup.clipLeft = PictureLeft();
-  setup.clipTop = PictureTop();
-  setup.clipWidth = kPictureWidth;
-  setup.clipHeight = kPictureHeight;
-  setup.bitsPerPixel = 8;
+  setup.strBitmap = m_strResourcePath[kCursorBitmapPath];
+  setup.nFrames = 1;
+  setup.nClipLeft = PictureLeft();
+  setup.nClipTop = PictureTop();
+  setup.nClipWidth = kPictureWidth;
+  setup.nClipHeight = kPictureHeight;
+  setup.nBitsPerPixel = 8;
   m_cursor.Setup(&setup);
   m_cursor.Show(FALSE);
   m_cursor.SetAnimation(FALSE, 0, 0, 0);
 
-  m_hCountdownFont = CreateScaledFont(BackBufferLogicalDpi(), "Arial", 200, 0, 0, TRUE);
+  m_hCountdownFont = nullptr;
   m_pAviPlayer->Init(m_pDirectDraw.get(), m_pPrimary.get(), m_pBackBuffer.get(), 8);
   m_cursor.Acquire();
 }
@@ -124,130 +124,65 @@ void CMainWnd::UpdateFrame() {
   TraceModeChanges();
 }
 
-bool CMainWnd::PopEvent() {
-  m_bHaveEvent = m_cursor.PopMouseEvent(&m_frameEvent) != FALSE;
-  return m_bHaveEvent;
-}
-
-namespace {
-template <typename Screen>
-void ClickIfLeftDown(bool have, const MouseEvent& e, Screen& screen) {
-  if (have && e.type == LeftDown) screen.OnClick(0, e.x, e.y);
-}
-}  // namespace
-
 void CMainWnd::DispatchFrame(uint32_t now) {
-  switch (m_nScreenMode) {
-    case ModeLogoVideo:
-    case ModeIntroVideo:
-    case ModeStartVideo:
-    case ModeEndingHigh:
-    case ModeEndingMiddle:
-    case ModeEndingLow:
+  // The start and scene modes honour a pop request before they pick their screen.
+  if (m_nScreenMode == ModeStart) {
+    ApplyPopRule(int(PopVariant::Start));
+  } else if (IsFirstSeriesScene(m_nScreenMode)) {
+    ApplyPopRule(int(PopVariant::FirstSeries));
+  } else if (IsSecondSeriesScene(m_nScreenMode)) {
+    ApplyPopRule(int(PopVariant::SecondSeries));
+  }
+  const FrameRoute route = RouteFor(m_nScreenMode, m_nSubMode, m_bStoryVideoPending != 0);
+  const bool pops = route == FrameRoute::Nothing ? (m_nScreenMode == ModeStart || IsSecondSeriesScene(m_nScreenMode))
+                                                 : MainWindowPopsEvent(route);
+  m_bHaveEvent = pops && m_cursor.PopMouseEvent(&m_frameEvent) != FALSE;
+  const bool leftDown = m_bHaveEvent && m_frameEvent.type == LeftDown;
+  const bool leftUp = m_bHaveEvent && m_frameEvent.type == LeftUp;
+  const int x = m_frameEvent.x;
+  const int y = m_frameEvent.y;
+
+  switch (route) {
+    case FrameRoute::IntroOrEndingVideo:
       for (const VideoMode& v : kVideoSizes) {
-        if (v.mode == m_nScreenMode) DispatchVideoMode(v.width, v.height);
+        if (v.mode == m_nScreenMode) PlayModeVideo(v.width, v.height, m_nScreenMode >= ModeEndingHigh);
+      }
+      if (leftDown) OnLButtonDown(0, POINT{x, y});
+      break;
+    case FrameRoute::StoryVideo:
+      PlayModeVideo(320, 240, true);
+      if (leftDown) {
+        OnLButtonDown(0, POINT{x, y});
+        m_bStoryVideoPending = 0;
+        ClearSurface(m_pPrimary.get(), 0, nullptr);
+        ClearSurface(m_pBackBuffer.get(), 0, nullptr);
       }
       break;
-    case ModeStart:
-      DispatchStart();
+    case FrameRoute::Tour:
+      m_pDemoScreen->Enter(this);
+      if (m_pDemoScreen->Update() == -1) {
+        m_nScreenMode = m_currentUser.savedMode;
+        m_pDemoScreen->Stop();
+      }
+      if (leftDown) m_pDemoScreen->OnClick(0, x, y);
       break;
-    case ModeDemo:
-      DispatchDemo();
-      break;
-    case ModeHawk:
-    case ModeBear:
-    case ModeFrog:
-      DispatchFirstSeries(now);
-      break;
-    case ModeMorphToBear:
-    case ModeMorphToFrog:
-    case ModeMorphToFox:
-    case ModeMorphToGoose:
-      DispatchTransition();
-      break;
-    case ModeFox:
-    case ModeGoose:
-      DispatchSecondSeries();
-      break;
-    case ModeQuit:
-      PostCloseRequest();
-      break;
-    default:
-      break;  // no screen: only the cursor and the page copy
-  }
-}
-
-void CMainWnd::DispatchVideoMode(int w, int h) {
-  const bool ending = m_nScreenMode >= ModeEndingHigh;
-  if (ending) DeleteSoundManager();
-  if (!IsVideoOpen()) {
-    if (ending) ClearSurface(m_pPrimary.get(), 0, nullptr);
-    PlayVideoInWindow(VideoPath(m_nScreenMode), this, (m_nScreenWidth - w) / 2, (m_nScreenHeight - h) / 2, w, h);
-  }
-  if (PopEvent() && m_frameEvent.type == LeftDown) OnLButtonDown(0, POINT{m_frameEvent.x, m_frameEvent.y});
-}
-
-void CMainWnd::DispatchModels() {
-  m_pModelScreen->Enter(this);
-  m_pModelScreen->Update();
-}
-
-void CMainWnd::DispatchLesson() {
-  m_pTeachScreen->Enter(this);
-  m_pTeachScreen->Update();
-}
-
-void CMainWnd::DispatchStart() {
-  ApplyPopRule(PopStart);
-  PopEvent();
-  switch (m_nSubMode) {
-    case SubStory:
+    case FrameRoute::UserScreen:
       m_pUserScreen->Enter(this);
       m_pUserScreen->Draw();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pUserScreen);
+      if (leftDown) m_pUserScreen->OnClick(0, x, y);
       break;
-    case SubModels:
-      DispatchModels();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pModelScreen);
+    case FrameRoute::ModelScreen:
+      m_pModelScreen->Enter(this);
+      m_pModelScreen->Update();
+      if (leftDown) m_pModelScreen->OnClick(0, x, y);
       break;
-    case SubLesson:
-      DispatchLesson();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pTeachScreen);
-      if (m_bHaveEvent && m_frameEvent.type == LeftUp) m_pTeachScreen->OnButtonUp(0, m_frameEvent.x, m_frameEvent.y);
+    case FrameRoute::LessonScreen:
+      m_pTeachScreen->Enter(this);
+      m_pTeachScreen->Update();
+      if (leftDown) m_pTeachScreen->OnClick(0, x, y);
+      if (leftUp) m_pTeachScreen->OnButtonUp(0, x, y);
       break;
-    default:
-      break;
-  }
-}
-
-void CMainWnd::DispatchDemo() {
-  if (m_bStoryVideoPending) {
-    DeleteSoundManager();
-    if (!IsVideoOpen()) {
-      ClearSurface(m_pPrimary.get(), 0, nullptr);
-      PlayVideoInWindow(VideoPath(ModeDemo), this, (m_nScreenWidth - 320) / 2, (m_nScreenHeight - 240) / 2, 320, 240);
-    }
-    if (PopEvent() && m_frameEvent.type == LeftDown) {
-      OnLButtonDown(0, POINT{m_frameEvent.x, m_frameEvent.y});
-      m_bStoryVideoPending = 0;
-      ClearSurface(m_pPrimary.get(), 0, nullptr);
-      ClearSurface(m_pBackBuffer.get(), 0, nullptr);
-    }
-    return;
-  }
-  m_pDemoScreen->Enter(this);
-  if (m_pDemoScreen->Update() == -1) {
-    m_nScreenMode = m_currentUser.savedMode;
-    m_pDemoScreen->Stop();
-  }
-  PopEvent();
-  ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pDemoScreen);
-}
-
-void CMainWnd::DispatchFirstSeries(uint32_t now) {
-  ApplyPopRule(PopFirstSeries);
-  switch (m_nSubMode) {
-    case SubStory:
+    case FrameRoute::FirstSeriesScene:
       // These scenes take their mouse events themselves.
       if (m_nScreenMode == ModeHawk) {
         m_pHawkScene->Enter(this);
@@ -260,72 +195,53 @@ void CMainWnd::DispatchFirstSeries(uint32_t now) {
         m_pFrogScene->Frame(now);
       }
       break;
-    case SubModels:
-      DispatchModels();
-      PopEvent();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pModelScreen);
-      break;
-    case SubLesson:
-      DispatchLesson();
-      PopEvent();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pTeachScreen);
-      if (m_bHaveEvent && m_frameEvent.type == LeftUp) m_pTeachScreen->OnButtonUp(0, m_frameEvent.x, m_frameEvent.y);
-      break;
-    default:
-      break;
-  }
-}
-
-void CMainWnd::DispatchTransition() {
-  m_pMorphTransition->Start(this);
-  if (m_pMorphTransition->Step() == -1) {
-    m_currentUser.resumeX = 0;
-    m_currentUser.resumeY = 260;
-    m_nScreenMode += 1;  // 5 -> 6, 8 -> 9, 11 -> 12, 14 -> 15
-    m_pMorphTransition->Stop();
-  }
-  if (PopEvent() && m_frameEvent.type == LeftDown) m_pMorphTransition->Skip(0, m_frameEvent.x, m_frameEvent.y);
-}
-
-void CMainWnd::DispatchSecondSeries() {
-  ApplyPopRule(PopSecondSeries);
-  PopEvent();
-  const bool fox = m_nScreenMode == ModeFox;
-  switch (m_nSubMode) {
-    case SubStory:
-      if (fox) {
+    case FrameRoute::SecondSeriesScene:
+      if (m_nScreenMode == ModeFox) {
         m_pFoxScene->Enter(this);
         m_pFoxScene->Update();
-        ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pFoxScene);
+        if (leftDown) m_pFoxScene->OnClick(0, x, y);
       } else {
         m_pGooseScene->Enter(this);
         m_pGooseScene->Update();
-        ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pGooseScene);
+        if (leftDown) m_pGooseScene->OnClick(0, x, y);
       }
       break;
-    case SubMiniGame:
-      if (fox) {
+    case FrameRoute::MiniGame:
+      if (m_nScreenMode == ModeFox) {
         m_pMonkeyGame->Start(this);
         m_pMonkeyGame->Update();
-        ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pMonkeyGame);
+        if (leftDown) m_pMonkeyGame->OnClick(0, x, y);
       } else {
         m_pGooseGame->Start(this);
         m_pGooseGame->Update();
-        ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pGooseGame);
+        if (leftDown) m_pGooseGame->OnClick(0, x, y);
       }
       break;
-    case SubModels:
-      DispatchModels();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pModelScreen);
+    case FrameRoute::Transition:
+      m_pMorphTransition->Start(this);
+      if (m_pMorphTransition->Step() == -1) {
+        m_currentUser.resumeX = 0;
+        m_currentUser.resumeY = 260;
+        m_nScreenMode += 1;  // 5 -> 6, 8 -> 9, 11 -> 12, 14 -> 15
+        m_pMorphTransition->Stop();
+      }
+      if (leftDown) m_pMorphTransition->Skip(0, x, y);
       break;
-    case SubLesson:
-      DispatchLesson();
-      ClickIfLeftDown(m_bHaveEvent, m_frameEvent, *m_pTeachScreen);
-      if (m_bHaveEvent && m_frameEvent.type == LeftUp) m_pTeachScreen->OnButtonUp(0, m_frameEvent.x, m_frameEvent.y);
+    case FrameRoute::Quit:
+      PostCloseRequest();
       break;
-    default:
+    case FrameRoute::Nothing:
       break;
   }
+}
+
+void CMainWnd::PlayModeVideo(int w, int h, bool withoutSound) {
+  // The story and ending videos play without the sound manager; it is made
+  // again when they end.
+  if (withoutSound) DeleteSoundManager();
+  if (IsVideoOpen()) return;
+  if (withoutSound) ClearSurface(m_pPrimary.get(), 0, nullptr);
+  PlayVideoInWindow(VideoPath(m_nScreenMode), this, (m_nScreenWidth - w) / 2, (m_nScreenHeight - h) / 2, w, h);
 }
 
 std::string CMainWnd::SceneMusicPath() const {
@@ -346,32 +262,20 @@ std::string CMainWnd::SceneMusicPath() const {
 }
 
 void CMainWnd::ApplyPopRule(int variant) {
-  if (!m_bPopSubMode || m_nSubModeDepth <= 0) return;
-  const int old = m_nSubMode;
-  --m_nSubModeDepth;
-  m_nSubMode = m_subModeStack[size_t(m_nSubModeDepth)];
-  if (variant == PopStart) {
-    if (m_nSubMode == SubStory && m_pSoundManager) m_pSoundManager->StopAll();
-  } else if (old >= SubModels && m_nSubMode < SubModels && m_pSoundManager) {
-    m_pSoundManager->StopAll();
-    m_pSoundManager->PlayWave(SceneMusicPath(), TRUE, TRUE);
-  }
-  m_bPopSubMode = 0;
-  if (variant == PopFirstSeries || m_nSubMode == SubModels || m_nSubMode == SubLesson) {
-    ClearSurface(m_pPrimary.get(), 0, nullptr);
-  }
+  const PopOutcome out = ApplyPop(m_subModeStack, m_nSubModeDepth, m_nSubMode, m_bPopSubMode, PopVariant(variant));
+  if (!out.popped) return;
+  if (out.stopAllSounds && m_pSoundManager) m_pSoundManager->StopAll();
+  if (out.restartSceneMusic && m_pSoundManager) m_pSoundManager->PlayWave(SceneMusicPath(), TRUE, TRUE);
+  if (out.clearPrimary) ClearSurface(m_pPrimary.get(), 0, nullptr);
 }
 
 BOOL CMainWnd::PushSubMode(int subMode) {
-  if (m_nSubModeDepth < 0 || m_nSubModeDepth >= kSubModeStackSize) return FALSE;
-  m_subModeStack[size_t(m_nSubModeDepth++)] = m_nSubMode;
-  m_nSubMode = subMode;
-  return TRUE;
+  return ::PushSubMode(m_subModeStack, m_nSubModeDepth, m_nSubMode, subMode) ? TRUE : FALSE;
 }
 
 void CMainWnd::DeleteSoundManager() {
   if (!m_pSoundManager) return;
-  if (m_pSoundManager->HasDirectSound()) m_pSoundManager->Shutdown();
+  if (m_pSoundManager->HasSoundDevice()) m_pSoundManager->Shutdown();
   m_pSoundManager.reset();
 }
 
@@ -391,16 +295,13 @@ void CMainWnd::OnVideoNotify(unsigned) { OnMciNotify(); }
 BOOL CMainWnd::OnMciNotify() {
   switch (m_nScreenMode) {
     case ModeLogoVideo:
-      CloseVideo();
-      m_nScreenMode = ModeIntroVideo;
-      break;
     case ModeIntroVideo:
       CloseVideo();
-      m_nScreenMode = ModeStartVideo;
+      m_nScreenMode = ModeAfterVideo(m_nScreenMode);
       break;
     case ModeStartVideo:
       CloseVideo();
-      m_nScreenMode = ModeStart;
+      m_nScreenMode = ModeAfterVideo(m_nScreenMode);
       m_bVideoOwnsPalette = 0;
       break;
     case ModeDemo:
@@ -412,9 +313,9 @@ BOOL CMainWnd::OnMciNotify() {
     case ModeEndingMiddle:
     case ModeEndingLow:
       CloseVideo();
-      m_nScreenMode = ModeQuit;
+      m_nScreenMode = ModeAfterVideo(m_nScreenMode);
       m_bVideoOwnsPalette = 0;
-      SetPaletteFromBitmap(m_strResourcePath[kPathStoryPalette], StoryPalette);
+      SetPaletteFromBitmap(m_strResourcePath[kStoryPaletteBitmapPath], StoryPalette);
       break;
     default:
       break;
@@ -493,6 +394,7 @@ void CMainWnd::OnDestroy() {
   m_pStoryLoadingSurface.reset();
   m_pInterfaceLoadingSurface.reset();
   DeleteSoundManager();
+  if (m_pAviPlayer) ShutdownAviLibrary();
   CloseAviDevice();
   m_pAviPlayer.reset();
   plat::TimeEndPeriod(m_timerPeriod);

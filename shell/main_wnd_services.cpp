@@ -6,6 +6,7 @@
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
+#include "shell/countdown.h"
 #include "shell/main_wnd.h"
 
 namespace {
@@ -18,8 +19,9 @@ struct HoverState {
   uint32_t restSince = 0;
   int state[kMenuItemCount] = {};
 } g_hover;
-int g_countdown = 1;
-uint32_t g_countdownTick = 0;
+
+constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
+constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
 
 constexpr int kLoadingX = 170;
 constexpr int kLoadingY = 215;
@@ -108,7 +110,7 @@ void CMainWnd::DrawMenuBar(int type) {
   const RECT& first = *m_prcMenuItem[0];
   const RECT& last = *m_prcMenuItem[kMenuItemCount - 1];
   BlitPiece(back, *menu, f.x, f.dx, f.dy, first.left - f.dx, first.Height(), TRUE);
-  for (int i = 0; i < kMenuItemCount; ++i) {
+  for (int i = 0; i < int(kMenuItemCount); ++i) {
     if (m_bMenuItemHover[size_t(i)]) continue;
     const RECT& r = *m_prcMenuItem[size_t(i)];
     BlitPiece(back, *menu, f.x + r.left - f.dx, r.left, f.dy + r.top - p.y, r.Width(), r.Height(), TRUE);
@@ -127,7 +129,7 @@ void CMainWnd::DrawMenuBar(int type) {
   PlayMenuHoverSound();
   menu->m_nFrame = 4;
   const SpriteFrame& lit = ResidentFrame(*menu, 4);
-  for (int i = 0; i < kMenuItemCount; ++i) {
+  for (int i = 0; i < int(kMenuItemCount); ++i) {
     if (!m_bMenuItemHover[size_t(i)] || m_bMenuItemDisabled[size_t(i)]) continue;
     const RECT& r = *m_prcMenuItem[size_t(i)];
     BlitPiece(back, *menu, lit.x + r.left - lit.dx, r.left, lit.dy + r.top - p.y, r.Width(), r.Height(), TRUE);
@@ -148,7 +150,7 @@ void CMainWnd::DrawDisabledMenuItems() {
   grey->m_nFrame = 0;
   const SpriteFrame& f = ResidentFrame(*grey, 0);
   const POINT p = *m_pptMenuPos;
-  for (int i = 0; i < kMenuItemCount; ++i) {
+  for (int i = 0; i < int(kMenuItemCount); ++i) {
     if (!m_bMenuItemDisabled[size_t(i)]) continue;
     const RECT& r = *m_prcMenuItem[size_t(i)];
     BlitPiece(m_pBackBuffer.get(), *grey, f.x - f.dx + (r.left - p.x), r.left, r.top + f.dy, r.Width(), r.Height() - 2,
@@ -163,7 +165,7 @@ void CMainWnd::PlayMenuHoverSound() {
     g_hover.restSince = now;
   }
   int item = -1;
-  for (int i = 0; i < kMenuItemCount && item < 0; ++i) {
+  for (int i = 0; i < int(kMenuItemCount) && item < 0; ++i) {
     if (m_bMenuItemHover[size_t(i)]) item = i;
   }
   if (item < 0) {
@@ -175,7 +177,7 @@ void CMainWnd::PlayMenuHoverSound() {
   for (const std::string& s : m_strHoverSound) {
     if (m_pSoundManager->IsPlaying(s)) return;
   }
-  for (int i = 0; i < kMenuItemCount; ++i) {
+  for (int i = 0; i < int(kMenuItemCount); ++i) {
     if (i != item) g_hover.state[i] = 0;
   }
   if (g_hover.state[item] == 0) {
@@ -190,29 +192,12 @@ void CMainWnd::PlayMenuHoverSound() {
 }
 
 void CMainWnd::Countdown(int op, int value) {
-  const uint32_t now = plat::TimeGetTime();
-  switch (op) {
-    case 0:
-      g_countdown = value;
-      g_countdownTick = now;
-      return;
-    case 3:
-      if (plat::ElapsedMs(now, g_countdownTick) > 1000) {
-        g_countdownTick = now;
-        if (g_countdown > 0) --g_countdown;
-      }
-      return;
-    case 2:
-      if (g_countdown > 0) --g_countdown;
-      return;
-    default: {
-      char text[16];
-      std::snprintf(text, sizeof text, "%d", g_countdown);
-      DrawText(m_pBackBuffer.get(), m_hCountdownFont, text, RECT{2, 2, 62, 30}, DT_RIGHT | DT_VCENTER,
-               plat::Color{255, 255, 255});
-      return;
-    }
-  }
+  CountdownCounter& counter = SharedCountdown();
+  if (counter.Apply(op, value, plat::TimeGetTime())) return;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", counter.Value());
+  // Without the single-line flag the vertical centring does nothing: the
+  // number stands at the top of its box, as it always has.
+  DrawText(m_pBackBuffer.get(), m_hCountdownFont, text, RECT{2, 2, 62, 30}, DT_RIGHT | DT_VCENTER,
+           plat::Color{255, 255, 255});
 }
-
-int CountdownValueForTesting() { return g_countdown; }

@@ -20,15 +20,6 @@
 
 namespace {
 
-// The video of each video mode, by row of the path table.
-struct VideoRow {
-  int mode;
-  int row;
-};
-constexpr VideoRow kVideoRows[] = {{ModeIntroVideo, 24}, {ModeLogoVideo, 25},   {ModeStartVideo, 26},
-                                   {ModeDemo, 27},       {ModeEndingHigh, 28},  {ModeEndingMiddle, 29},
-                                   {ModeEndingLow, 30}};
-
 }  // namespace
 
 CMainWnd::CMainWnd() {
@@ -54,10 +45,10 @@ void CMainWnd::LoadResourceNames() {
   for (size_t i = 0; i < kResourcePathCount; ++i) {
     if (!kResourcePaths[i].underMediaRoot) m_strResourcePath[i] = kResourcePaths[i].Path();
   }
-  m_strStoryLoadingPath = kStoryLoadingPath;
-  m_strInterfaceLoadingPath = kInterfaceLoadingPath;
-  m_strMenuDisablePath = kMenuDisablePath;
-  for (int i = 0; i < kMenuItemCount; ++i) m_strHoverSound[size_t(i)] = HoverSoundPath(i);
+  m_strStoryLoadingPath = kStoryLoadingPicture.Path();
+  m_strInterfaceLoadingPath = kInterfaceLoadingPicture.Path();
+  m_strMenuDisablePath = kMenuDisableSprite.Path();
+  for (size_t i = 0; i < int(kMenuItemCount); ++i) m_strHoverSound[i] = kMenuHoverSounds[i].Path();
 
   GetMediaRoot(root);
   if (!WaitForMedium(root, m_strInsertDiscText)) {
@@ -72,10 +63,8 @@ void CMainWnd::LoadResourceNames() {
 
 const std::string& CMainWnd::VideoPath(int mode) const {
   static const std::string none;
-  for (const VideoRow& v : kVideoRows) {
-    if (v.mode == mode) return m_strResourcePath[size_t(v.row)];
-  }
-  return none;
+  const size_t row = VideoPathIndexForMode(mode);
+  return row < kResourcePathCount ? m_strResourcePath[row] : none;
 }
 
 BOOL CMainWnd::CreateScreens() {
@@ -102,7 +91,7 @@ BOOL CMainWnd::CreateScreens() {
   constexpr RECT kSceneButtons[kSceneButtonCount] = {
       {172, 267, 223, 315}, {228, 267, 279, 315}, {286, 267, 337, 315}, {344, 267, 395, 315}, {401, 267, 452, 315}};
   constexpr RECT kAnswerButtons[4] = {{60, 60, 140, 140}, {140, 60, 220, 140}, {60, 60, 140, 140}, {140, 60, 220, 140}};
-  for (int i = 0; i < kMenuItemCount; ++i) m_prcMenuItem[size_t(i)] = std::make_unique<RECT>(kMenuItems[i]);
+  for (int i = 0; i < int(kMenuItemCount); ++i) m_prcMenuItem[size_t(i)] = std::make_unique<RECT>(kMenuItems[i]);
   for (int i = 0; i < kSceneButtonCount; ++i) m_prcSceneButton[size_t(i)] = std::make_unique<RECT>(kSceneButtons[i]);
   for (int i = 0; i < 4; ++i) m_prcAnswerButton[size_t(i)] = std::make_unique<RECT>(kAnswerButtons[i]);
   m_bMenuItemHover.fill(0);

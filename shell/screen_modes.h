@@ -43,7 +43,6 @@ enum SharedSprite {
   SpriteSst = 14,
   SpriteSsy = 15,
   SpriteFlash = 16,
-  kSharedSpriteCount = 17,
 };
 
 enum MenuItem {
@@ -54,7 +53,6 @@ enum MenuItem {
   MenuHelp = 4,
   MenuHome = 5,
   MenuVolume = 6,
-  kMenuItemCount = 7,
 };
 
 constexpr int kSceneButtonCount = 5;

@@ -14,8 +14,8 @@ void CStandInScreen::Enter(CMainWnd* wnd) {
   m_pWnd = wnd;
   if (m_bEntered) return;
   m_bEntered = true;
-  wnd->SetPaletteFromBitmap(m_look.interfacePalette ? wnd->m_strResourcePath[kPathInterfacePalette]
-                                                     : wnd->m_strResourcePath[kPathStoryPalette],
+  wnd->SetPaletteFromBitmap(m_look.interfacePalette ? wnd->m_strResourcePath[kInterfacePaletteBitmapPath]
+                                                     : wnd->m_strResourcePath[kStoryPaletteBitmapPath],
                             m_look.interfacePalette ? InterfacePalette : StoryPalette);
   if (!m_look.music.empty() && wnd->m_pSoundManager) {
     wnd->m_pSoundManager->StopAll();
@@ -31,14 +31,14 @@ void CStandInScreen::Draw() {
   auto index = [pal](plat::Color c) { return pal ? plat::NearestColorIndex(pal->Entries(), c) : uint8_t(7); };
   ClearSurface(back, index(m_look.background), nullptr);
   const plat::Rect titleBox{0, 40, 640, 120};
-  DrawText(back, StandInFont(), m_look.title, titleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {255, 255, 255});
-  DrawText(back, StandInFont(), "(placeholder)", plat::Rect{0, 110, 640, 150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+  DrawText(back, nullptr, m_look.title, titleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {255, 255, 255});
+  DrawText(back, nullptr, "(placeholder)", plat::Rect{0, 110, 640, 150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
            {230, 230, 230});
   for (const StandInWay& w : m_ways) {
     ClearSurface(back, index({40, 40, 90}), &w.rect);
     const plat::Rect inner{w.rect.left + 2, w.rect.top + 2, w.rect.right - 2, w.rect.bottom - 2};
     ClearSurface(back, index({250, 230, 120}), &inner);
-    DrawText(back, StandInFont(), w.label, inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {40, 40, 90});
+    DrawText(back, nullptr, w.label, inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {40, 40, 90});
   }
 }
 
@@ -79,9 +79,10 @@ StandInWay PopBack(plat::Rect r, const std::string& label) {
 plat::Rect LeftEdge() { return {0, 180, 50, 300}; }
 plat::Rect RightEdge() { return {590, 180, 640, 300}; }
 plat::Rect Button(int column, int row) {
+  // Below the menu bar (218 to 266) and its scene row, so both can show.
   const int left = 80 + column * 165;
-  const int top = 200 + row * 70;
-  return {left, top, left + 150, top + 50};
+  const int top = 330 + row * 50;
+  return {left, top, left + 150, top + 44};
 }
 
 }  // namespace standin

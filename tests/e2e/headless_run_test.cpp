@@ -14,11 +14,11 @@ TEST(HeadlessRun, ShowsThePictureAndQuitsByItself) {
   ASSERT_TRUE(ReadShotPng(shot, image));
   EXPECT_EQ(image.width, 640);
   EXPECT_EQ(image.height, 480);
-  // Sky above, earth below: the panorama is on the screen, not a black frame.
+  // The first intro video is on the screen: sky above, hills below, not a black frame.
   const uint8_t* sky = image.At(320, 20);
-  const uint8_t* earth = image.At(320, 470);
+  const uint8_t* hills = image.At(320, 470);
   EXPECT_GT(sky[2], 150);
-  EXPECT_GT(earth[0], earth[2]);
+  EXPECT_GT(hills[1], hills[2]);
   EXPECT_TRUE(run.TraceLinesStartingWith("missing ").empty());
 }
 

@@ -1,0 +1,163 @@
+// What the main window opens for every screen: the shared sprites and the
+// menu bar, the cursor picture, the loading pictures, the menu's spoken
+// item names, "VelStr.txt" and "InsPath.dat".
+#include <string>
+
+#include "demodata/bmp_writer.h"
+#include "demodata/canvas.h"
+#include "demodata/generator.h"
+#include "demodata/narration.h"
+#include "demodata/rr_writer.h"
+#include "demodata/sprite_art.h"
+#include "demodata/tree.h"
+#include "shell/media_root.h"
+#include "shell/resource_paths.h"
+#include "shell/strings_file.h"
+
+namespace {
+
+constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
+
+// The menu bar sits at (150, 218); its items span 175..458 and its scene
+// buttons 172..452 below it, as the main window's rectangles say.
+constexpr int kMenuX = 150;
+constexpr int kMenuY = 218;
+constexpr int kMenuWidth = 320;
+constexpr int kMenuHeight = 48;
+constexpr int kItemLeft[] = {175, 220, 265, 302, 342, 378, 416, 458};
+constexpr const char* kItemLabels[] = {"MAP", "GO", "GAME", "TALE", "HELP", "HOME", "VOL"};
+constexpr int kSceneLeft[] = {172, 228, 286, 344, 401};
+constexpr const char* kSceneLabels[] = {"HAWK", "BEAR", "FROG", "FOX", "GOOSE"};
+constexpr int kSceneRowY = 267;
+
+RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) {
+  return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
+}
+
+// The panel: `shown` of 3 opening steps (3 = open), items lit or not.
+RrFrameArt MenuPanel(int shown, bool lit) {
+  Canvas c(kMenuWidth, kMenuHeight, kStory);
+  const int visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4;
+  c.FillRect(0, 0, visible, kMenuHeight, c.Color(120, 70, 30));
+  c.FrameRect(0, 0, visible, kMenuHeight, c.Color(250, 220, 140), 2);
+  if (shown >= 3) {
+    for (int i = 0; i < 7; ++i) {
+      const int x = kItemLeft[i] - kMenuX;
+      const int w = kItemLeft[i + 1] - kItemLeft[i];
+      c.FillRect(x + 2, 4, w - 4, kMenuHeight - 8, lit ? c.Color(255, 230, 90) : c.Color(200, 150, 90));
+      c.Label(x, 0, w, kMenuHeight, kItemLabels[i], lit ? c.Color(120, 20, 20) : c.Color(255, 255, 255),
+              c.Color(60, 30, 10), 1);
+    }
+  }
+  return FrameFrom(c, kMenuX, kMenuY);
+}
+
+RrFrameArt SceneRow(bool lit) {
+  Canvas c(kMenuWidth, kMenuHeight, kStory);
+  c.FillRect(0, 0, kMenuWidth, kMenuHeight, c.Color(90, 60, 30));
+  for (int i = 0; i < 5; ++i) {
+    const int x = kSceneLeft[i] - kMenuX;
+    c.FillRect(x, 2, 51, kMenuHeight - 4, lit ? c.Color(255, 230, 90) : c.Color(160, 200, 120));
+    c.Label(x, 0, 51, kMenuHeight, kSceneLabels[i], c.Color(40, 30, 10), c.Color(255, 255, 255), 1);
+  }
+  return FrameFrom(c, kMenuX, kSceneRowY);
+}
+
+RrFrameArt VolumePanel() {
+  // The knob (the slider sprite) runs at y 262 over the 67 pixels from x 396.
+  Canvas c(100, 40, kStory);
+  c.FillRect(0, 0, 100, 40, c.Color(120, 70, 30));
+  c.FillRect(10, 18, 80, 4, c.Color(250, 220, 140));
+  c.Text(4, 2, "MUSIC", c.Color(255, 255, 255), 1);
+  return FrameFrom(c, 386, 250);
+}
+
+void WriteMenu(DemoTree& tree) {
+  RrSpriteArt art;
+  for (int step = 0; step < 3; ++step) art.frames.push_back(MenuPanel(step, false));
+  art.frames.push_back(MenuPanel(3, false));
+  art.frames.push_back(MenuPanel(3, true));
+  art.frames.push_back(SceneRow(false));
+  art.frames.push_back(SceneRow(true));
+  art.frames.push_back(VolumePanel());
+  tree.Write(kResourcePaths[kFirstSharedSpritePath + 3].Path(), EncodeRr(art));
+
+  // The greyed look of the items, laid over the open panel.
+  Canvas grey(kMenuWidth, kMenuHeight, kStory);
+  for (int y = 0; y < kMenuHeight; ++y) {
+    for (int x = (y % 2); x < kMenuWidth; x += 2) grey.Set(x, y, grey.Color(128, 128, 128));
+  }
+  RrSpriteArt greyArt;
+  greyArt.frames.push_back(FrameFrom(grey, 0, 0));
+  tree.Write(kMenuDisableSprite.Path(), EncodeRr(greyArt));
+
+  Canvas knob(12, 20, kStory);
+  knob.FillRect(0, 0, 12, 20, knob.Color(250, 250, 250));
+  knob.FrameRect(0, 0, 12, 20, knob.Color(40, 40, 40));
+  RrSpriteArt knobArt;
+  knobArt.frames.push_back(FrameFrom(knob, 0, 0));
+  tree.Write(kResourcePaths[kFirstSharedSpritePath + 2].Path(), EncodeRr(knobArt));
+}
+
+struct SpriteSize {
+  size_t sprite;  // SharedSprite index
+  int frames;
+  int width;
+  int height;
+  DemoPaletteKind kind;
+};
+
+// The shared sprites other than the menu and the knob.
+constexpr SpriteSize kSharedSprites[] = {
+    {0, 8, 90, 120, kStory},   {1, 4, 90, 120, kStory},   {4, 4, 60, 60, kStory},    {5, 4, 60, 60, kStory},
+    {6, 2, 160, 80, kStory},   {7, 2, 80, 80, kStory},    {8, 2, 80, 80, kStory},    {9, 2, 80, 80, kStory},
+    {10, 2, 80, 80, kStory},   {11, 6, 150, 30, kStory},  {12, 4, 48, 48, kStory},   {13, 8, 120, 140, kStory},
+    {14, 8, 120, 140, DemoPaletteKind::Interface},         {15, 8, 120, 140, kStory}, {16, 4, 64, 64, kStory},
+};
+
+void WriteCursor(DemoTree& tree) {
+  // An arrow with its own colours: index 0 is the transparent colour.
+  plat::PaletteEntries colors{};
+  colors[1] = {255, 255, 255};
+  colors[2] = {20, 20, 20};
+  std::vector<uint8_t> px(32 * 32, 0);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x <= y / 2 + y / 4 && x < 14; ++x) px[size_t(y * 32 + x)] = 1;
+    px[size_t(y * 32)] = 2;
+    const int edge = std::min(13, y / 2 + y / 4);
+    px[size_t(y * 32 + edge)] = 2;
+  }
+  tree.Write(kResourcePaths[kCursorBitmapPath].Path(), EncodeBmp8(32, 32, px, colors));
+}
+
+void WriteLoadingPicture(DemoTree& tree, const ResourceName& name, DemoPaletteKind kind) {
+  Canvas c(300, 50, kind);
+  c.FillRect(0, 0, 300, 50, c.Color(250, 240, 200));
+  c.FrameRect(0, 0, 300, 50, c.Color(120, 70, 30), 3);
+  c.Label(0, 0, 300, 50, "LOADING...", c.Color(120, 70, 30), c.Color(255, 255, 255), 3);
+  tree.WriteBitmap(name.Path(), c);
+}
+
+}  // namespace
+
+void ProduceSharedResources(DemoTree& tree) {
+  WriteMenu(tree);
+  for (const SpriteSize& s : kSharedSprites) {
+    WriteDemoSprite(tree, kResourcePaths[kFirstSharedSpritePath + s.sprite].Path(), s.frames, s.width, s.height, s.kind);
+  }
+  WriteCursor(tree);
+  WriteLoadingPicture(tree, kStoryLoadingPicture, kStory);
+  WriteLoadingPicture(tree, kInterfaceLoadingPicture, DemoPaletteKind::Interface);
+  Canvas edit(64, 32, kStory, 0);
+  tree.WriteBitmap(kResourcePaths[kEditBitmapPath].Path(), edit);
+
+  constexpr const char* kSpokenItems[] = {"Paper models", "Scenes", "Mini game", "Back to the story",
+                                          "Help",         "Home",   "Music volume"};
+  for (size_t i = 0; i < kMenuItemCount; ++i) WriteDemoNarration(tree, kMenuHoverSounds[i].Path(), kSpokenItems[i]);
+
+  tree.WriteText(kStringsFileName,
+                 "Mode = Velmora is drawn in 256 colours.\\nIt goes on in the colours your screen shows.\n"
+                 "InsertCD = Please insert the Velmora disc, then press OK.\n");
+  // The media root is the tree itself, so the medium is always present.
+  tree.WriteText(kMediaRootFile, "..\\\n");
+}

@@ -1,0 +1,56 @@
+// The full-screen videos of the media root and the music the placeholder
+// screens play.
+#include <string>
+
+#include "demodata/avi_writer.h"
+#include "demodata/generator.h"
+#include "demodata/tree.h"
+#include "demodata/wav_writer.h"
+#include "lessons/model_screen.h"
+#include "scenes1/first_series_scenes.h"
+#include "scenes2/second_series_scenes.h"
+#include "shell/resource_paths.h"
+
+namespace {
+
+struct VideoArt {
+  int mode;
+  int width;
+  int height;
+  double seconds;
+  const char* label;
+};
+
+constexpr VideoArt kVideos[] = {
+    {-2, 640, 480, 3.0, "LOGO"},          {-1, 512, 384, 3.0, "INTRO"},          {0, 320, 240, 3.0, "START"},
+    {2, 320, 240, 4.0, "STORY"},          {25, 320, 240, 3.0, "ENDING - HIGH"}, {26, 320, 240, 3.0, "ENDING - MIDDLE"},
+    {27, 320, 240, 3.0, "ENDING - LOW"},
+};
+
+// A short tune that loops: a few notes of a major scale.
+std::vector<uint8_t> Tune(double base) {
+  const double steps[] = {1.0, 1.125, 1.25, 1.5, 1.25, 1.125};
+  std::vector<int16_t> samples;
+  for (double s : steps) {
+    auto note = ToneSamples(base * s, 300, 22050, 0.25);
+    samples.insert(samples.end(), note.begin(), note.end());
+  }
+  return EncodeWav16(samples, 22050);
+}
+
+}  // namespace
+
+void ProduceVideosAndMusic(DemoTree& tree) {
+  // The media root of the tree is "..\", so the videos lie in <tree>/avi.
+  for (const VideoArt& v : kVideos) {
+    WriteDemoVideo(tree, kResourcePaths[VideoPathIndexForMode(v.mode)].Path("..\\"), v.width, v.height, v.seconds,
+                   v.label);
+  }
+  const std::string music[] = {CHawkScene::MusicPath(), CBearScene::MusicPath(), CFrogScene::MusicPath(),
+                               CFoxScene::MusicPath(), CGooseScene::MusicPath(), CModelScreen::MusicPath()};
+  double base = 262.0;
+  for (const std::string& path : music) {
+    tree.Write(path, Tune(base));
+    base *= 1.12;
+  }
+}

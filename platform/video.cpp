@@ -1,0 +1,443 @@
+#include "platform/video.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace {
+
+struct FormatCloser {
+  void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct CodecCloser {
+  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFree {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFree {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct SwsFree {
+  void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+struct SwrFree {
+  void operator()(SwrContext* s) const { swr_free(&s); }
+};
+
+std::unique_ptr<AVCodecContext, CodecCloser> OpenDecoder(const AVStream* st) {
+  const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+  if (!codec) return nullptr;
+  std::unique_ptr<AVCodecContext, CodecCloser> ctx(avcodec_alloc_context3(codec));
+  if (!ctx || avcodec_parameters_to_context(ctx.get(), st->codecpar) < 0) return nullptr;
+  ctx->thread_count = 1;
+  if (avcodec_open2(ctx.get(), codec, nullptr) < 0) return nullptr;
+  return ctx;
+}
+
+// Turns decoded frames of any pixel format into indices of a palette.
+class IndexMapper {
+ public:
+  void Map(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch) {
+    if (f->format == AV_PIX_FMT_PAL8) {
+      const uint8_t* pal = f->data[1];
+      Color colors[256];
+      for (int i = 0; i < 256; ++i) {
+        uint32_t argb = 0;
+        std::memcpy(&argb, pal + 4 * i, 4);
+        colors[i] = Color{uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)};
+      }
+      if (!havePalMap_ || std::memcmp(colors, lastColors_, sizeof colors) != 0 || target != lastTarget_) {
+        std::memcpy(lastColors_, colors, sizeof colors);
+        lastTarget_ = target;
+        palMap_ = BuildColorMap(colors, 256, target);
+        havePalMap_ = true;
+      }
+      for (int y = 0; y < f->height; ++y) {
+        const uint8_t* src = f->data[0] + size_t(y) * size_t(f->linesize[0]);
+        uint8_t* dst = out + size_t(y) * size_t(pitch);
+        for (int x = 0; x < f->width; ++x) dst[x] = palMap_[src[x]];
+      }
+      return;
+    }
+    // Other formats go through RGB; each colour is matched once.
+    sws_.reset(sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), f->width,
+                                    f->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!sws_) return;
+    rgb_.resize(size_t(f->width) * size_t(f->height) * 3);
+    uint8_t* planes[4] = {rgb_.data(), nullptr, nullptr, nullptr};
+    int strides[4] = {f->width * 3, 0, 0, 0};
+    sws_scale(sws_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    if (target != lastTarget_) {
+      rgbCache_.clear();
+      lastTarget_ = target;
+    }
+    for (int y = 0; y < f->height; ++y) {
+      const uint8_t* src = rgb_.data() + size_t(y) * size_t(f->width) * 3;
+      uint8_t* dst = out + size_t(y) * size_t(pitch);
+      for (int x = 0; x < f->width; ++x) {
+        const Color c{src[3 * x], src[3 * x + 1], src[3 * x + 2]};
+        const uint32_t key = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        auto it = rgbCache_.find(key);
+        if (it == rgbCache_.end()) it = rgbCache_.emplace(key, NearestColorIndex(target, c)).first;
+        dst[x] = it->second;
+      }
+    }
+  }
+
+ private:
+  bool havePalMap_ = false;
+  Color lastColors_[256];
+  PaletteEntries lastTarget_{};
+  std::array<uint8_t, 256> palMap_{};
+  std::unique_ptr<SwsContext, SwsFree> sws_;
+  std::vector<uint8_t> rgb_;
+  std::unordered_map<uint32_t, uint8_t> rgbCache_;
+};
+
+// One AVI file: its video stream decoded frame by frame and, when asked,
+// its first sound stream handed to a callback as the packets come.
+class AviSource {
+ public:
+  using SoundOut = std::function<void(const int16_t*, size_t, int, int)>;
+
+  // A file that is present but not a usable video counts as missing.
+  bool Open(const std::string& programPath, bool withSound) {
+    if (OpenStreams(programPath, withSound)) return true;
+    if (FindFile(programPath)) TraceMissing(programPath);
+    return false;
+  }
+
+  bool OpenStreams(const std::string& programPath, bool withSound) {
+    const std::optional<std::string> host = FindFile(programPath);
+    if (!host) {
+      TraceMissing(programPath);
+      return false;
+    }
+    const AVInputFormat* avi = av_find_input_format("avi");
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVFormatContext* raw = nullptr;
+    const std::string url = "file:" + *host;
+    const int rc = avformat_open_input(&raw, url.c_str(), avi, &options);
+    av_dict_free(&options);
+    if (rc < 0) return false;
+    fmt_.reset(raw);
+    if (avformat_find_stream_info(fmt_.get(), nullptr) < 0) return false;
+    videoIndex_ = av_find_best_stream(fmt_.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoIndex_ < 0) return false;
+    const AVStream* vs = fmt_->streams[videoIndex_];
+    info_.width = vs->codecpar->width;
+    info_.height = vs->codecpar->height;
+    // The stream's time base is its scale / rate, as the AVI header gives them.
+    info_.rate = uint32_t(vs->time_base.den);
+    info_.scale = uint32_t(vs->time_base.num);
+    info_.start = 0;
+    info_.length = vs->nb_frames > 0 ? vs->nb_frames : (vs->duration > 0 ? vs->duration : 0);
+    if (info_.width <= 0 || info_.height <= 0) return false;
+    video_ = OpenDecoder(vs);  // none: the stream opens, its frames do not decode
+    if (withSound) {
+      soundIndex_ = av_find_best_stream(fmt_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+      if (soundIndex_ >= 0) sound_ = OpenDecoder(fmt_->streams[soundIndex_]);
+    }
+    packet_.reset(av_packet_alloc());
+    frame_.reset(av_frame_alloc());
+    soundFrame_.reset(av_frame_alloc());
+    return packet_ && frame_ && soundFrame_;
+  }
+
+  const VideoStreamInfo& Info() const { return info_; }
+  bool HasDecoder() const { return video_ != nullptr; }
+  const AVFrame* Frame() const { return frame_.get(); }
+  void SetSoundOut(SoundOut out) { soundOut_ = std::move(out); }
+
+  PaletteEntries StreamPalette() const {
+    PaletteEntries p{};
+    for (int i = 0; i < 256; ++i) p[size_t(i)] = Color{uint8_t(i), uint8_t(i), uint8_t(i)};
+    const AVCodecParameters* par = fmt_->streams[videoIndex_]->codecpar;
+    // The palette of an 8-bit AVI follows the BITMAPINFOHEADER as B, G, R, 0.
+    const int n = std::min(256, par->extradata_size / 4);
+    for (int i = 0; i < n; ++i) {
+      const uint8_t* q = par->extradata + 4 * i;
+      p[size_t(i)] = Color{q[2], q[1], q[0]};
+    }
+    return p;
+  }
+
+  // Decodes until frame `target` is in Frame(); false on a read or decode error or past the end.
+  bool DecodeTo(int64_t target) {
+    if (!video_) return false;
+    if (current_ == target) return true;
+    // Forward steps decode on; anything else seeks to the key frame before.
+    if (target <= current_ || target > current_ + 64) {
+      if (av_seek_frame(fmt_.get(), videoIndex_, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
+      avcodec_flush_buffers(video_.get());
+      if (sound_) avcodec_flush_buffers(sound_.get());
+      current_ = -1;
+      eof_ = false;
+    }
+    while (current_ < target) {
+      if (!DecodeOne()) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool DecodeOne() {
+    for (;;) {
+      const int r = avcodec_receive_frame(video_.get(), frame_.get());
+      if (r == 0) {
+        const int64_t pts = frame_->best_effort_timestamp;
+        current_ = pts != AV_NOPTS_VALUE ? pts : current_ + 1;
+        return true;
+      }
+      if (r != AVERROR(EAGAIN)) return false;
+      if (eof_) return false;
+      const int rr = av_read_frame(fmt_.get(), packet_.get());
+      if (rr < 0) {
+        eof_ = true;
+        avcodec_send_packet(video_.get(), nullptr);
+        continue;
+      }
+      if (packet_->stream_index == videoIndex_) {
+        const int sr = avcodec_send_packet(video_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (sr < 0 && sr != AVERROR(EAGAIN)) return false;
+      } else {
+        if (packet_->stream_index == soundIndex_) Sound(packet_.get());
+        av_packet_unref(packet_.get());
+      }
+    }
+  }
+
+  void Sound(const AVPacket* p) {
+    if (!sound_ || !soundOut_) return;
+    if (avcodec_send_packet(sound_.get(), p) < 0) return;
+    while (avcodec_receive_frame(sound_.get(), soundFrame_.get()) == 0) {
+      const AVFrame* f = soundFrame_.get();
+      const int channels = std::min(2, std::max(1, f->ch_layout.nb_channels));
+      if (!swr_) {
+        AVChannelLayout outLayout;
+        av_channel_layout_default(&outLayout, channels);
+        AVChannelLayout inLayout;
+        av_channel_layout_copy(&inLayout, &f->ch_layout);
+        SwrContext* s = nullptr;
+        if (swr_alloc_set_opts2(&s, &outLayout, AV_SAMPLE_FMT_S16, f->sample_rate, &inLayout,
+                                AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
+            swr_init(s) < 0) {
+          swr_free(&s);
+          return;
+        }
+        swr_.reset(s);
+      }
+      pcm_.resize(size_t(f->nb_samples) * size_t(channels) + 64);
+      uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(pcm_.data())};
+      const int got = swr_convert(swr_.get(), outPlanes, f->nb_samples + 32,
+                                  const_cast<const uint8_t**>(f->extended_data), f->nb_samples);
+      if (got > 0) soundOut_(pcm_.data(), size_t(got), f->sample_rate, channels);
+    }
+  }
+
+  std::unique_ptr<AVFormatContext, FormatCloser> fmt_;
+  std::unique_ptr<AVCodecContext, CodecCloser> video_;
+  std::unique_ptr<AVCodecContext, CodecCloser> sound_;
+  std::unique_ptr<AVPacket, PacketFree> packet_;
+  std::unique_ptr<AVFrame, FrameFree> frame_;
+  std::unique_ptr<AVFrame, FrameFree> soundFrame_;
+  std::unique_ptr<SwrContext, SwrFree> swr_;
+  std::vector<int16_t> pcm_;
+  SoundOut soundOut_;
+  VideoStreamInfo info_;
+  int videoIndex_ = -1;
+  int soundIndex_ = -1;
+  int64_t current_ = -1;  // the frame in Frame(); -1 none
+  bool eof_ = false;
+};
+
+class FrameReader : public VideoFrameReader {
+ public:
+  bool Open(const std::string& path) { return source_.Open(path, false); }
+  const VideoStreamInfo& Info() const override { return source_.Info(); }
+  PaletteEntries CodecPalette() override { return source_.StreamPalette(); }
+  FrameRead ReadFrame(int64_t frame, const PaletteEntries& target, uint8_t* out, int pitch) override {
+    if (!source_.HasDecoder()) return FrameRead::NoDecoder;
+    if (frame < 0 || frame >= source_.Info().length) return FrameRead::ReadError;
+    if (!source_.DecodeTo(frame)) return FrameRead::ReadError;
+    mapper_.Map(source_.Frame(), target, out, pitch);
+    return FrameRead::Ok;
+  }
+
+ private:
+  AviSource source_;
+  IndexMapper mapper_;
+};
+
+// ---- full-screen playback ----
+
+struct Play {
+  uint32_t id = 0;
+  AviSource source;
+  IndexMapper mapper;
+  Surface* screen = nullptr;
+  Rect where;
+  uint32_t startMs = 0;
+  int64_t from = 0;
+  int64_t shown = -1;
+  std::vector<uint8_t> picture;  // the frame on show, as screen indices
+};
+
+std::mutex g_soundMutex;
+VideoSoundSink g_soundSink;
+uint32_t g_nextPlayId = 1;
+std::map<uint32_t, std::unique_ptr<Play>> g_plays;
+bool g_hooked = false;
+
+void PostEnd(uint32_t id) {
+  Event e;
+  e.type = EventType::VideoEnd;
+  e.param = id;
+  System::Get().PostEvent(e);
+}
+
+void EndPlay(uint32_t id) {
+  if (g_plays.erase(id)) PostEnd(id);
+}
+
+void DrawPicture(Play& p) {
+  if (!p.screen || p.shown < 0) return;
+  Surface& s = *p.screen;
+  std::lock_guard<std::recursive_mutex> lock(s.Mutex());
+  const int vw = p.source.Info().width;
+  const int vh = p.source.Info().height;
+  const int w = p.where.Width();
+  const int h = p.where.Height();
+  for (int y = 0; y < h; ++y) {
+    const int ty = p.where.top + y;
+    if (ty < 0 || ty >= s.Height()) continue;
+    const uint8_t* src = p.picture.data() + size_t(y * vh / h) * size_t(vw);
+    uint8_t* dst = s.Row(ty);
+    for (int x = 0; x < w; ++x) {
+      const int tx = p.where.left + x;
+      if (tx >= 0 && tx < s.Width()) dst[tx] = src[x * vw / w];
+    }
+  }
+  s.Touch();
+}
+
+// Frames due after `elapsed` ms of a stream of rate / scale frames a second.
+int64_t FramesAfter(uint32_t elapsedMs, const VideoStreamInfo& info) {
+  return int64_t(elapsedMs) * int64_t(info.rate) / (int64_t(1000) * int64_t(info.scale));
+}
+
+void Step(Play& p) {
+  const VideoStreamInfo& info = p.source.Info();
+  const int64_t due = p.from + FramesAfter(TimeGetTime() - p.startMs, info);
+  if (due >= info.length) {
+    EndPlay(p.id);
+    return;
+  }
+  if (due != p.shown) {
+    if (!p.source.DecodeTo(due)) {
+      EndPlay(p.id);  // a video that cannot be decoded ends at once
+      return;
+    }
+    const PaletteEntries target = p.screen && p.screen->GetPalette() ? p.screen->GetPalette()->Entries()
+                                                                      : p.source.StreamPalette();
+    p.mapper.Map(p.source.Frame(), target, p.picture.data(), info.width);
+    p.shown = due;
+  }
+  DrawPicture(p);
+}
+
+}  // namespace
+
+std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const std::string& programPath) {
+  auto r = std::make_unique<FrameReader>();
+  if (!r->Open(programPath)) return nullptr;
+  return r;
+}
+
+void SetVideoSoundSink(VideoSoundSink sink) {
+  std::lock_guard<std::mutex> lock(g_soundMutex);
+  g_soundSink = std::move(sink);
+}
+
+VideoStart PlayVideo(const std::string& programPath, Surface* screen, Rect where) {
+  if (!g_hooked) {
+    System::Get().AddPassHook([] { PumpVideo(); });
+    g_hooked = true;
+  }
+  VideoStart result;
+  result.playId = g_nextPlayId++;
+  if (g_nextPlayId == 0) g_nextPlayId = 1;
+  auto p = std::make_unique<Play>();
+  p->id = result.playId;
+  const uint32_t id = p->id;
+  p->source.SetSoundOut([id](const int16_t* samples, size_t frames, int rate, int channels) {
+    std::lock_guard<std::mutex> lock(g_soundMutex);
+    if (g_soundSink) g_soundSink(id, samples, frames, rate, channels);
+  });
+  const VideoStreamInfo& info = p->source.Info();
+  if (!p->source.Open(programPath, true) || !p->source.HasDecoder() || info.rate == 0 || info.scale == 0 ||
+      info.length <= 0 || !p->source.DecodeTo(0)) {
+    PostEnd(result.playId);
+    return result;
+  }
+  result.opened = true;
+  result.width = info.width;
+  result.height = info.height;
+  if (where.Width() <= 0 || where.Height() <= 0) {
+    where.right = where.left + info.width;
+    where.bottom = where.top + info.height;
+  }
+  p->screen = screen;
+  p->where = where;
+  p->picture.assign(size_t(info.width) * size_t(info.height), 0);
+  p->startMs = TimeGetTime();
+  Play& play = *p;
+  g_plays[result.playId] = std::move(p);
+  Step(play);
+  return result;
+}
+
+bool PlayVideoFrom(uint32_t playId, int64_t from) {
+  auto it = g_plays.find(playId);
+  if (it == g_plays.end()) return false;
+  Play& p = *it->second;
+  p.from = std::max<int64_t>(0, from);
+  p.startMs = TimeGetTime();
+  p.shown = -1;
+  Step(p);
+  return true;
+}
+
+void CloseVideo(uint32_t playId) { EndPlay(playId); }
+
+bool VideoPlaying(uint32_t playId) { return g_plays.count(playId) != 0; }
+
+void PumpVideo() {
+  std::vector<uint32_t> ids;
+  for (auto& kv : g_plays) ids.push_back(kv.first);
+  for (uint32_t id : ids) {
+    auto it = g_plays.find(id);
+    if (it != g_plays.end()) Step(*it->second);
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,130 @@
+// Whole runs of the program on the generated tree: the intro videos, the
+// screen state machine through the placeholder screens, start-up's
+// messages and the disc prompt.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "tests/support/png_reader.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+std::vector<std::string> Modes(const ProgramRun& run) { return run.TraceLinesStartingWith("mode "); }
+
+int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == line) return int(i);
+  }
+  return -1;
+}
+
+// The start screen's game button, and the right edge a walker leaves a scene by.
+constexpr const char* kClickGame = "click 150 350\n";
+constexpr const char* kWalkRight = "click 615 240\n";
+// Long enough for the three intro videos (3 s each) to play out.
+constexpr const char* kWaitThroughIntros = "wait 10000\n";
+
+class StateMachineRun : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  ProgramRun run_;
+};
+
+TEST_F(StateMachineRun, IntroVideosLeadToTheStartScreen) {
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + "quit\n"), 0);
+  const auto modes = Modes(run_);
+  ASSERT_GE(modes.size(), 4u);
+  EXPECT_EQ(modes[0], "mode -2 0");
+  EXPECT_EQ(modes[1], "mode -1 0");
+  EXPECT_EQ(modes[2], "mode 0 0");
+  EXPECT_EQ(modes[3], "mode 1 0");
+  EXPECT_EQ(run_.TraceLinesStartingWith("video ").size(), 3u);
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST_F(StateMachineRun, AClickClosesEachVideo) {
+  // Well before the videos would end by themselves.
+  ASSERT_EQ(run_.Run("wait 300\nclick 320 240\nwait 300\nclick 320 240\nwait 300\nclick 320 240\nwait 300\n"
+                     "shot " + run_.Path("start.png") + "\nquit\n"),
+            0);
+  const auto modes = Modes(run_);
+  ASSERT_GE(modes.size(), 4u);
+  EXPECT_EQ(modes[3], "mode 1 0");
+  EXPECT_EQ(run_.TraceLinesStartingWith("video ").size(), 3u);
+}
+
+TEST_F(StateMachineRun, AKeyClosesAVideoToo) {
+  ASSERT_EQ(run_.Run("wait 300\nkey Space\nwait 300\nkey Return\nwait 300\nkey a\nwait 300\nquit\n"), 0);
+  EXPECT_GE(IndexOf(Modes(run_), "mode 1 0"), 3);
+}
+
+TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + kWalkRight + "wait 3000\nquit\n"), 0);
+  const auto modes = Modes(run_);
+  const int hawk = IndexOf(modes, "mode 3 0");
+  const int morph = IndexOf(modes, "mode 5 0");
+  const int bear = IndexOf(modes, "mode 6 0");
+  ASSERT_GE(hawk, 0);
+  EXPECT_EQ(morph, hawk + 1);
+  EXPECT_EQ(bear, morph + 1);
+  EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\Bear\\loop02.wav").size(), 1u);
+}
+
+TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
+  // Through the scenes to the start screen, then the quit button: the
+  // ending video plays and the program closes by itself.
+  std::string script = kWaitThroughIntros;
+  script += kClickGame;
+  for (int scene = 0; scene < 5; ++scene) script += std::string("wait 2500\n") + kWalkRight;
+  script += "wait 1000\nclick 480 450\nwait 8000\n";
+  ASSERT_EQ(run_.Run(script), 0);
+  const auto modes = Modes(run_);
+  for (const char* m : {"mode 3 0", "mode 6 0", "mode 9 0", "mode 12 0", "mode 15 0", "mode 28 0"}) {
+    EXPECT_GE(IndexOf(modes, m), 0) << m;
+  }
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
+  const std::string shot = run_.Path("menu.png");
+  std::string script = kWaitThroughIntros;
+  script += kClickGame;
+  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight;
+  script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
+  ASSERT_EQ(run_.Run(script), 0);
+  EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);
+  RgbImage image;
+  ASSERT_TRUE(ReadShotPng(shot, image));
+  // The lit item under the pointer is yellow, its neighbours are not.
+  const uint8_t* lit = image.At(350, 225);
+  const uint8_t* home = image.At(385, 225);
+  EXPECT_GT(lit[0], 200);
+  EXPECT_GT(lit[1], 200);
+  EXPECT_LT(home[1], 200);
+}
+
+TEST_F(StateMachineRun, WithoutTheStringsFileStartUpShowsTheMessageAndGoesOn) {
+  ASSERT_EQ(std::remove((run_.Tree() + "/bin/VelStr.txt").c_str()), 0);
+  ASSERT_EQ(run_.Run("wait 500\nquit\n"), 0);
+  const auto messages = run_.TraceLinesStartingWith("message ");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "message Velmora | Can't find file VelStr.txt! -> ok");
+  EXPECT_GE(IndexOf(Modes(run_), "mode -2 0"), 0);
+}
+
+TEST_F(StateMachineRun, TheDiscPromptRepeatsUntilCancelEndsTheProgram) {
+  {
+    std::ofstream root(run_.Tree() + "/paperres/teach/InsPath.dat");
+    root << run_.Path("nowhere") << "\n";
+  }
+  ASSERT_EQ(run_.Run("", {{"VELMORA_ANSWERS", "ok,ok,cancel"}}), 0);
+  const auto messages = run_.TraceLinesStartingWith("message ");
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[0], "message Velmora | Please insert the Velmora disc, then press OK.\\n -> ok");
+  EXPECT_EQ(messages[2], "message Velmora | Please insert the Velmora disc, then press OK.\\n -> cancel");
+  EXPECT_TRUE(Modes(run_).empty());  // no window was made
+}
+
+}  // namespace

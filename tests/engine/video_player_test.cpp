@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/test_paths.h"
+
+#include <vector>
+
+#include "engine/video_player.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/system.h"
+#include "platform/video.h"
+#include "tests/engine/video_fixture.h"
+
+namespace {
+
+class FullScreenVideo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::clock::UseVirtual(true);
+    Drain();
+    dd_ = plat::DisplayDevice::Create(nullptr);
+    screen_ = dd_->CreateSurface(640, 480, 1);
+    const AviVideo v = NumberedVideo(1, 10, 1, AviCompression::Rle8);
+    screen_->SetPalette(dd_->CreatePalette(v.palette));
+    plat::System::Get().SetPrimarySurface(screen_.get());
+    path_ = WriteVideo("full.avi", NumberedVideo(5, 10, 1, AviCompression::Rle8));  // half a second
+  }
+  void TearDown() override {
+    CloseVideo();
+    Drain();
+    plat::System::Get().ForgetPrimarySurface(screen_.get());
+    plat::clock::UseVirtual(false);
+  }
+  // The end notices waiting in the main loop's queue.
+  static std::vector<uint32_t> Drain() {
+    std::vector<uint32_t> ids;
+    plat::Event e;
+    while (plat::System::Get().PollEvent(e)) {
+      if (e.type == plat::EventType::VideoEnd) ids.push_back(e.param);
+    }
+    return ids;
+  }
+  // Idle passes of 5 ms, as a headless main loop makes them.
+  static void Run(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 5) {
+      plat::PumpVideo();
+      plat::clock::AdvanceVirtual(5);
+    }
+  }
+
+  std::unique_ptr<plat::DisplayDevice> dd_;
+  std::unique_ptr<plat::Surface> screen_;
+  std::string path_;
+};
+
+TEST_F(FullScreenVideo, EndsAfterItsDurationWithOneNotice) {
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 320 - 15, 240 - 10, 30, 20));
+  const uint32_t id = OpenVideoPlayId();
+  EXPECT_EQ(screen_->Row(235)[320], 10);  // the first frame at once, centred
+  Run(250);
+  EXPECT_EQ(screen_->Row(235)[320], 12);
+  EXPECT_TRUE(Drain().empty());
+  Run(245);
+  EXPECT_TRUE(Drain().empty());  // 495 ms: the last frame is still on
+  Run(10);
+  EXPECT_EQ(Drain(), std::vector<uint32_t>{id});
+  EXPECT_TRUE(IsVideoOpen());  // until the window closes it
+  CloseVideo();
+  Run(100);
+  EXPECT_TRUE(Drain().empty());
+}
+
+TEST_F(FullScreenVideo, ClosedEarlyGivesOneNotice) {
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 0, 0, 0, 0));
+  const uint32_t id = OpenVideoPlayId();
+  Run(100);
+  EXPECT_FALSE(PlayVideoInWindow(path_, nullptr, 0, 0, 0, 0));  // one at a time; the first goes on
+  EXPECT_EQ(OpenVideoPlayId(), id);
+  EXPECT_EQ(CloseVideo(), 1);
+  EXPECT_EQ(CloseVideo(), 1);
+  Run(1000);
+  EXPECT_EQ(Drain(), std::vector<uint32_t>{id});
+  EXPECT_FALSE(IsVideoOpen());
+}
+
+TEST_F(FullScreenVideo, AFileThatCannotBeOpenedEndsAtOnce) {
+  const std::string bad = TestPath("not_a_video.avi");
+  ASSERT_TRUE(WriteBytes(bad, std::vector<uint8_t>(100, 0x41)));
+  for (const std::string& file : {bad, TestPath("absent.avi")}) {
+    EXPECT_FALSE(PlayVideoInWindow(file, nullptr, 0, 0, 640, 480));
+    EXPECT_FALSE(IsVideoOpen());
+    EXPECT_EQ(Drain(), std::vector<uint32_t>{LastVideoPlayId()});
+    Run(100);
+    EXPECT_TRUE(Drain().empty());
+  }
+}
+
+TEST_F(FullScreenVideo, WidthZeroPlaysAtTheVideosOwnSize) {
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 100, 100, 0, 0));
+  EXPECT_EQ(screen_->Row(119)[129], 10);
+  EXPECT_EQ(screen_->Row(120)[130], 0);
+}
+
+TEST_F(FullScreenVideo, ItsSoundGoesToTheSoundSink) {
+  size_t frames = 0;
+  int rate = 0;
+  int channels = 0;
+  plat::SetVideoSoundSink([&](uint32_t, const int16_t*, size_t n, int r, int c) {
+    frames += n;
+    rate = r;
+    channels = c;
+  });
+  const std::string video = WriteVideo("sound.avi", MakeDemoVideo(32, 24, 1.0, "SOUND", 10));
+  ASSERT_TRUE(PlayVideoInWindow(video, nullptr, 0, 0, 0, 0));
+  Run(1100);
+  plat::SetVideoSoundSink(nullptr);
+  EXPECT_EQ(rate, 22050);
+  EXPECT_EQ(channels, 1);
+  EXPECT_GE(frames, size_t(22050 * 9 / 10));
+  EXPECT_LE(frames, size_t(22050));
+}
+
+}  // namespace

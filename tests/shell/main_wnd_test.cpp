@@ -1,0 +1,200 @@
+// The main window on a generated tree, headless: start-up, the first frame
+// and its gate, the palette slots and the menu bar's services.
+#include "shell/main_wnd.h"
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "demodata/generator.h"
+#include "engine/sound_manager.h"
+#include "platform/clock.h"
+#include "platform/system.h"
+#include "shell/countdown.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+class MainWndTest : public ::testing::Test {
+ protected:
+  // One tree serves the whole suite; no test writes into it.
+  static void SetUpTestSuite() {
+    tree_ = new TempDir();
+    ASSERT_TRUE(GenerateDemoTree(*tree_ / "tree"));
+  }
+  static void TearDownTestSuite() {
+    delete tree_;
+    tree_ = nullptr;
+  }
+
+  void SetUp() override {
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    oldCwd_ = cwd;
+    ASSERT_EQ(::chdir((*tree_ / "tree/bin").c_str()), 0);
+    plat::Settings settings;
+    settings.headless = true;
+    settings.homeDir = dir_ / "home";
+    ASSERT_TRUE(plat::System::Get().Start(settings));
+    plat::clock::SetVirtual(plat::clock::kStartMs);
+    wnd_ = new CMainWnd();
+    ASSERT_TRUE(wnd_->Create("Velmora Duriru", 128));
+  }
+
+  void TearDown() override {
+    wnd_->DestroyWindow();
+    delete wnd_;
+    plat::System::Get().Stop();
+    plat::clock::UseVirtual(false);
+    ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
+  }
+
+  void Advance(uint32_t ms) { plat::clock::AdvanceVirtual(ms); }
+
+  static TempDir* tree_;
+  TempDir dir_;
+  std::string oldCwd_;
+  CMainWnd* wnd_ = nullptr;
+};
+
+TempDir* MainWndTest::tree_ = nullptr;
+
+TEST_F(MainWndTest, StartUpMakesEveryScreenAndTheUserDefaults) {
+  EXPECT_EQ(wnd_->m_nScreenMode, ModeLogoVideo);
+  EXPECT_NE(wnd_->m_pUserScreen, nullptr);
+  EXPECT_NE(wnd_->m_pMorphTransition, nullptr);
+  EXPECT_NE(wnd_->m_pSoundManager, nullptr);
+  EXPECT_EQ(*wnd_->m_prcMenuItem[MenuVolume], (RECT{416, 218, 458, 266}));
+  EXPECT_EQ(wnd_->m_prcWalkRight->left, 590);
+  EXPECT_EQ(wnd_->m_currentUser.scores[4], 50);
+  EXPECT_EQ(wnd_->m_currentUser.resumeY, 260);
+  EXPECT_EQ(wnd_->m_currentUser.savedMode, ModeHawk);
+  EXPECT_EQ(wnd_->m_currentUser.options[2], 1u);
+  EXPECT_EQ(wnd_->m_strModeText, "Velmora is drawn in 256 colours.\r\rIt goes on in the colours your screen shows.");
+  EXPECT_EQ(wnd_->VideoPath(ModeLogoVideo), "..\\avi\\logo.avi");
+  EXPECT_EQ(wnd_->VideoPath(ModeEndingLow), "..\\avi\\zende.avi");
+}
+
+TEST_F(MainWndTest, TheFirstFrameLoadsEverythingAndRunsAtOnceThenEveryMoreThan20Ms) {
+  const uint32_t start = plat::TimeGetTime();
+  wnd_->UpdateFrame();
+  EXPECT_EQ(wnd_->LastFrameTime(), start);
+  ASSERT_NE(wnd_->m_pSharedSprite[SpriteMenu], nullptr);
+  EXPECT_FALSE(wnd_->m_pSharedSprite[SpriteMenu]->IsEmpty());
+  EXPECT_FALSE(wnd_->m_pSharedSprite[SpriteSst]->IsEmpty());
+  EXPECT_NE(wnd_->m_pInterfaceLoadingSurface, nullptr);
+  Advance(20);
+  wnd_->UpdateFrame();
+  EXPECT_EQ(wnd_->LastFrameTime(), start);
+  Advance(1);
+  wnd_->UpdateFrame();
+  EXPECT_EQ(wnd_->LastFrameTime(), start + 21);
+}
+
+TEST_F(MainWndTest, APaletteSlotKeepsTheColoursOfItsFirstBitmap) {
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", InterfacePalette);
+  const plat::Palette* first = wnd_->m_pInterfacePalette;
+  ASSERT_NE(first, nullptr);
+  const plat::PaletteEntries colours = first->Entries();
+  wnd_->SetPaletteFromBitmap("..\\res\\hawk\\scene01.bmp", InterfacePalette);
+  EXPECT_EQ(wnd_->m_pInterfacePalette, first);
+  EXPECT_EQ(wnd_->m_pInterfacePalette->Entries(), colours);
+  EXPECT_EQ(wnd_->m_pPalette, first);
+  EXPECT_EQ(wnd_->m_pPrimary->GetPalette(), first);
+  EXPECT_EQ(wnd_->m_display.pColorTable, CDirectDrawWnd::s_pInterfaceColorTable.get());
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", StoryPalette);
+  EXPECT_NE(wnd_->m_pPalette, first);  // the story slot kept the panorama's colours
+}
+
+TEST_F(MainWndTest, TheMenuOpensOneStepEachMoreThan100Ms) {
+  wnd_->UpdateFrame();
+  CSprite& menu = *wnd_->m_pSharedSprite[SpriteMenu];
+  menu.m_nFrame = 0;
+  Advance(101);
+  wnd_->DrawMenuBar(4);
+  EXPECT_EQ(menu.m_nFrame, 1);
+  Advance(100);
+  wnd_->DrawMenuBar(4);
+  EXPECT_EQ(menu.m_nFrame, 1);
+  Advance(1);
+  wnd_->DrawMenuBar(4);
+  EXPECT_EQ(menu.m_nFrame, 2);
+  Advance(101);
+  wnd_->DrawMenuBar(4);
+  EXPECT_EQ(menu.m_nFrame, 3);
+  wnd_->DrawMenuBar(4);
+  EXPECT_EQ(menu.m_nFrame, 4);  // open
+  wnd_->DrawMenuBar(9);         // not a menu type: nothing
+  EXPECT_EQ(menu.m_nFrame, 4);
+}
+
+TEST_F(MainWndTest, GreyedItemsFollowTheSubModeAndTheGameFlags) {
+  wnd_->UpdateFrame();
+  wnd_->m_nScreenMode = ModeFox;
+  wnd_->m_nSubMode = SubMiniGame;
+  wnd_->DrawDisabledMenuItems();
+  EXPECT_EQ(wnd_->m_bMenuItemDisabled, (std::array<int, 7>{1, 1, 1, 0, 0, 1, 0}));
+  wnd_->m_nSubMode = SubStory;
+  wnd_->DrawDisabledMenuItems();
+  EXPECT_EQ(wnd_->m_bMenuItemDisabled, (std::array<int, 7>{0, 0, 1, 1, 0, 0, 0}));
+  wnd_->m_currentUser.foxProgress[3] = 1;
+  wnd_->DrawDisabledMenuItems();
+  EXPECT_EQ(wnd_->m_bMenuItemDisabled, (std::array<int, 7>{0, 0, 0, 1, 0, 0, 0}));
+  wnd_->m_nScreenMode = ModeHawk;
+  wnd_->DrawDisabledMenuItems();
+  EXPECT_EQ(wnd_->m_bMenuItemDisabled, (std::array<int, 7>{0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(MainWndTest, AnItemSpeaksOnceAfterARestOfMoreThan500Ms) {
+  wnd_->UpdateFrame();
+  CSoundManager& sound = *wnd_->m_pSoundManager;
+  const std::string help = wnd_->m_strHoverSound[MenuHelp];
+  const std::string home = wnd_->m_strHoverSound[MenuHome];
+  wnd_->m_bMenuItemHover[MenuHelp] = 1;
+  wnd_->PlayMenuHoverSound();
+  Advance(500);
+  wnd_->PlayMenuHoverSound();
+  EXPECT_FALSE(sound.IsPlaying(help));
+  Advance(1);
+  wnd_->PlayMenuHoverSound();
+  EXPECT_TRUE(sound.IsPlaying(help));
+  // On to the next item: it waits for the first to finish, then for its own rest.
+  wnd_->m_bMenuItemHover[MenuHelp] = 0;
+  wnd_->m_bMenuItemHover[MenuHome] = 1;
+  for (int i = 0; i < 2000 && sound.IsPlaying(help); ++i) {
+    Advance(5);
+    wnd_->PlayMenuHoverSound();
+  }
+  EXPECT_FALSE(sound.IsPlaying(home));
+  for (int i = 0; i < 102; ++i) {
+    Advance(5);
+    wnd_->PlayMenuHoverSound();
+  }
+  EXPECT_TRUE(sound.IsPlaying(home));
+}
+
+TEST_F(MainWndTest, TheCountdownTicksEverySecondAndStopsAtZero) {
+  wnd_->Countdown(0, 2);
+  EXPECT_EQ(SharedCountdown().Value(), 2);
+  Advance(1000);
+  wnd_->Countdown(3, 0);
+  EXPECT_EQ(SharedCountdown().Value(), 2);
+  Advance(1);
+  wnd_->Countdown(3, 0);
+  EXPECT_EQ(SharedCountdown().Value(), 1);
+  wnd_->Countdown(2, 0);
+  wnd_->Countdown(2, 0);
+  EXPECT_EQ(SharedCountdown().Value(), 0);
+  Advance(5000);
+  wnd_->Countdown(3, 0);
+  EXPECT_EQ(SharedCountdown().Value(), 0);
+}
+
+TEST_F(MainWndTest, APushOnAFullStackIsRefused) {
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(wnd_->PushSubMode(i % 2 ? SubLesson : SubModels));
+  EXPECT_FALSE(wnd_->PushSubMode(SubModels));
+  EXPECT_EQ(wnd_->m_nSubModeDepth, 4);
+  EXPECT_EQ(wnd_->m_nSubMode, SubLesson);
+}
+
+}  // namespace
