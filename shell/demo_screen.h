@@ -42,8 +42,8 @@ constexpr int kTourHandY = 240;
 constexpr uint32_t kTourHostStepMs = 200;
 // Steps -3 to 7: three introductions, the lead-in, then the seven items.
 inline constexpr TourStep kTourSteps[kTourEndStep - kTourFirstStep] = {
-    {kNoHand, 7, 7}, {kNoHand, 7, 8}, {kNoHand, 8, 9}, {kNoHand, 9, 0}, {205, 0, 1}, {248, 1, 2},
-    {289, 2, 3},     {329, 3, 4},     {367, 4, 5},     {405, 5, 6},     {446, 6, kNoNarration},
+    {kNoHand, 7, 7}, {kNoHand, 7, 8}, {kNoHand, 8, 9}, {kNoHand, 9, 0},        {205, 0, 1}, {248, 1, 2}, {289, 2, 3},
+    {329, 3, 4},     {367, 4, 5},     {405, 5, 6},     {446, 6, kNoNarration},
 };
 
 enum TourScriptOp { TourStart = 0, TourFrame = 1, TourSkip = 3 };

@@ -15,8 +15,8 @@ struct Spoken {
   int handX;
 };
 constexpr Spoken kSpoken[] = {
-    {"sc_30.wav", -1},     {"sc_30_1.wav", -1}, {"sc_30_2.wav", -1}, {"sc_30_3.wav", 205},  {"sc_30_4.wav", 248},
-    {"sc_30_5.wav", 289},  {"sc_30_6.wav", 329}, {"sc_30_10.wav", 367}, {"sc_30_7.wav", 405}, {"sc_30_11.wav", 446},
+    {"sc_30.wav", -1},    {"sc_30_1.wav", -1},  {"sc_30_2.wav", -1},   {"sc_30_3.wav", 205}, {"sc_30_4.wav", 248},
+    {"sc_30_5.wav", 289}, {"sc_30_6.wav", 329}, {"sc_30_10.wav", 367}, {"sc_30_7.wav", 405}, {"sc_30_11.wav", 446},
 };
 
 std::string Narration(const char* name) { return std::string("..\\wav\\demoteach\\") + name; }
@@ -49,8 +49,8 @@ class DemoScreenTest : public tourtest::WindowFixture {
 
 TEST_F(DemoScreenTest, NarrationPathsAndHand) {
   EXPECT_EQ(demo_.m_strHandSprite, "..\\paperres\\demo\\mouse.rr");
-  const char* names[] = {"sc_30_3.wav", "sc_30_4.wav", "sc_30_5.wav", "sc_30_6.wav", "sc_30_10.wav",
-                         "sc_30_7.wav", "sc_30_11.wav", "sc_30.wav",  "sc_30_1.wav", "sc_30_2.wav"};
+  const char* names[] = {"sc_30_3.wav", "sc_30_4.wav",  "sc_30_5.wav", "sc_30_6.wav", "sc_30_10.wav",
+                         "sc_30_7.wav", "sc_30_11.wav", "sc_30.wav",   "sc_30_1.wav", "sc_30_2.wav"};
   for (size_t i = 0; i < kTourNarrationCount; ++i) EXPECT_EQ(demo_.m_strNarration[i], Narration(names[i]));
   EXPECT_TRUE(demo_.m_bRunning);
   EXPECT_FALSE(demo_.m_bEntered);

@@ -53,16 +53,17 @@ class WindowFixture : public ::testing::Test {
     tree_->WriteText(kMediaRootFile, "..\\\n");
     tree_->WriteBitmap(kResourcePaths[kStoryPaletteBitmapPath].Path(), Canvas(8, 8, DemoPaletteKind::Story, 1));
     savedDir_ = std::filesystem::current_path();
-    std::filesystem::current_path(tree_->HostPath("."));
+    std::filesystem::create_directories(folder_ / "bin");
+    std::filesystem::current_path(folder_ / "bin");
     wnd_ = std::make_unique<CMainWnd>();
-    ASSERT_EQ(wnd_->OnCreate(), 0);
+    ASSERT_TRUE(wnd_->Create("Velmora", 128));
     wnd_->SetPaletteFromBitmap(wnd_->m_strResourcePath[kStoryPaletteBitmapPath], StoryPalette);
     // Well past every step time an earlier test left behind.
     plat::clock::AdvanceVirtual(60000);
   }
 
   void TearDown() override {
-    if (wnd_) wnd_->OnDestroy();
+    if (wnd_) wnd_->DestroyWindow();
     wnd_.reset();
     std::filesystem::current_path(savedDir_);
     plat::CloseSound();
