@@ -24,7 +24,7 @@ constexpr int kFigureSize = 56;
 RrFrameArt FigureFrame(int k) {
   Canvas c(kFigureSize, kFigureSize, DemoPaletteKind::Story, 0);
   const double t = double(k) / double(kFigureFrames - 1);
-  const double exponent = 8.0 * std::pow(0.5 / 8.0, t);  // 8 (square) .. 2 (disc) .. 0.5 (star)
+  const double exponent = 8.0 * std::pow(0.75 / 8.0, t);  // 8 (square) .. 2 (disc) .. 0.75 (star)
   const double r = kFigureSize / 2.0 - 1.0;
   const uint8_t body = c.Color(uint8_t(250 - 150 * t), uint8_t(220 - 60 * t), uint8_t(120 + 130 * t));
   const uint8_t ink = c.Color(30, 30, 60);

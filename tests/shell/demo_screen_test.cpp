@@ -66,6 +66,8 @@ TEST_F(DemoScreenTest, EnterLoadsOnceAndHidesTheCursor) {
   EXPECT_TRUE(demo_.m_pHandSprite->IsFrameLoaded(0));  // every frame read at load
   EXPECT_EQ(CDemoScreen::s_nTourStep, kTourFirstStep);
   EXPECT_EQ(demo_.Enter(wnd_.get()), 0);
+  // Each later Enter selects the normal image, which shows the cursor again.
+  EXPECT_TRUE(CDirectCursor::IsShown());
   EXPECT_EQ(demo_.Stop(), 1);
   EXPECT_EQ(demo_.m_pHandSprite, nullptr);
   EXPECT_EQ(demo_.Stop(), 0);
