@@ -62,6 +62,16 @@ TEST_F(StateMachineRun, AKeyClosesAVideoToo) {
   EXPECT_GE(IndexOf(Modes(run_), "mode 1 0"), 3);
 }
 
+TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
+  ASSERT_EQ(std::remove((run_.Tree() + "/avi/logo.avi").c_str()), 0);
+  ASSERT_EQ(run_.Run("wait 200\nquit\n"), 0);
+  const auto modes = Modes(run_);
+  ASSERT_GE(modes.size(), 2u);
+  EXPECT_EQ(modes[0], "mode -2 0");
+  EXPECT_EQ(modes[1], "mode -1 0");  // within the first 200 ms, not after the video's 3 s
+  EXPECT_GE(IndexOf(run_.Trace(), "missing ..\\avi\\logo.avi"), 0);
+}
+
 TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
   ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + kWalkRight + kWaitThroughTransition +
                      "quit\n"),
