@@ -14,10 +14,10 @@
 class CMainWnd;
 class CSprite;
 
-constexpr const char kWavDemoTeachFolder[] = "..\\wav\\demoteach\\";
+inline constexpr char kWavDemoTeachFolder[] = "..\\wav\\demoteach\\";
 constexpr size_t kTourNarrationCount = 10;
 // `m_strNarration`, by index.
-inline constexpr ResourceName kTourNarrations[kTourNarrationCount] = {
+constexpr ResourceName kTourNarrations[kTourNarrationCount] = {
     {kWavDemoTeachFolder, "sc_30_3.wav", false},  {kWavDemoTeachFolder, "sc_30_4.wav", false},
     {kWavDemoTeachFolder, "sc_30_5.wav", false},  {kWavDemoTeachFolder, "sc_30_6.wav", false},
     {kWavDemoTeachFolder, "sc_30_10.wav", false}, {kWavDemoTeachFolder, "sc_30_7.wav", false},
@@ -41,7 +41,7 @@ constexpr int kTourEndStep = 8;
 constexpr int kTourHandY = 240;
 constexpr uint32_t kTourHostStepMs = 200;
 // Steps -3 to 7: three introductions, the lead-in, then the seven items.
-inline constexpr TourStep kTourSteps[kTourEndStep - kTourFirstStep] = {
+constexpr TourStep kTourSteps[kTourEndStep - kTourFirstStep] = {
     {kNoHand, 7, 7}, {kNoHand, 7, 8}, {kNoHand, 8, 9}, {kNoHand, 9, 0},        {205, 0, 1}, {248, 1, 2}, {289, 2, 3},
     {329, 3, 4},     {367, 4, 5},     {405, 5, 6},     {446, 6, kNoNarration},
 };

@@ -12,7 +12,7 @@
 class CMainWnd;
 class CSprite;
 
-inline constexpr ResourceName kCrossingSound = {kWavPublicFolder, "Cross.wav", false};
+constexpr ResourceName kCrossingSound = {kWavPublicFolder, "Cross.wav", false};
 // The morph figure is the second of the three morph sprites of the path table.
 constexpr size_t kMorphFigurePath = kMorphSpritePath + 1;
 
