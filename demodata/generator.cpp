@@ -10,6 +10,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"palette pictures", ProducePalettePictures},
     {"shared resources", ProduceSharedResources},
     {"videos and music", ProduceVideosAndMusic},
+    {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
 };
 

@@ -20,4 +20,5 @@ bool GenerateDemoTree(const std::string& root);
 void ProducePalettePictures(DemoTree& tree);
 void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
+void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);

@@ -107,14 +107,47 @@ struct SpriteSize {
   DemoPaletteKind kind;
 };
 
-// The shared sprites other than the menu and the knob; the start screen's
-// producer writes the score bars (11) and its host (15).
+// The shared sprites other than the menu, the knob, the tour's hand and
+// host (12, 13, below) and the start screen's score bars and host (11, 15,
+// written by the start screen's producer).
 constexpr SpriteSize kSharedSprites[] = {
-    {0, 8, 90, 120, kStory},  {1, 4, 90, 120, kStory}, {4, 4, 60, 60, kStory},  {5, 4, 60, 60, kStory},
-    {6, 2, 160, 80, kStory},  {7, 2, 80, 80, kStory},  {8, 2, 80, 80, kStory},  {9, 2, 80, 80, kStory},
-    {10, 2, 80, 80, kStory},  {12, 4, 48, 48, kStory}, {13, 8, 120, 140, kStory},
-    {14, 8, 120, 140, DemoPaletteKind::Interface},      {16, 4, 64, 64, kStory},
+    {0, 8, 90, 120, kStory}, {1, 4, 90, 120, kStory}, {4, 4, 60, 60, kStory}, {5, 4, 60, 60, kStory},
+    {6, 2, 160, 80, kStory}, {7, 2, 80, 80, kStory},  {8, 2, 80, 80, kStory}, {9, 2, 80, 80, kStory},
+    {10, 2, 80, 80, kStory}, {14, 8, 120, 140, DemoPaletteKind::Interface},   {16, 4, 64, 64, kStory},
 };
+
+// The tour's pointing hand: drawn with its top-left corner on the item it
+// points at, so the fingertip is there, pointing up.
+void WriteTourHand(DemoTree& tree) {
+  RrSpriteArt art;
+  for (int f = 0; f < 2; ++f) {
+    Canvas c(40, 56, kStory);
+    const uint8_t skin = c.Color(250, 210, 170);
+    const uint8_t line = c.Color(90, 50, 30);
+    c.FillRect(0, 0, 10, 30, skin);                 // the finger
+    c.FillRect(0, 26 - f * 2, 34, 28, skin);         // the hand, a little lower on the second frame
+    c.FrameRect(0, 0, 10, 30, line);
+    c.FrameRect(0, 26 - f * 2, 34, 28, line);
+    art.frames.push_back(FrameFrom(c, 0, 0));
+  }
+  tree.Write(kResourcePaths[kFirstSharedSpritePath + 12].Path(), EncodeRr(art));
+}
+
+// The tour's host, a paper figure above the menu bar whose mouth moves.
+void WriteTourHost(DemoTree& tree) {
+  RrSpriteArt art;
+  for (int f = 0; f < 8; ++f) {
+    Canvas c(120, 140, kStory);
+    c.FillCircle(60, 50, 40, c.Color(250, 240, 200));
+    c.FillCircle(45, 40, 6, c.Color(40, 40, 80));
+    c.FillCircle(75, 40, 6, c.Color(40, 40, 80));
+    c.FillRect(45, 62, 30, 4 + (f % 4) * 3, c.Color(200, 60, 60));
+    c.FillRect(30, 90, 60, 45, c.Color(90, 160, 220));
+    c.Label(0, 118, 120, 20, "SSC " + std::to_string(f), c.Color(255, 255, 255), c.Color(40, 40, 80), 1);
+    art.frames.push_back(FrameFrom(c, 260, 60));
+  }
+  tree.Write(kResourcePaths[kFirstSharedSpritePath + 13].Path(), EncodeRr(art));
+}
 
 void WriteCursor(DemoTree& tree) {
   // An arrow with its own colours: index 0 is the transparent colour.
@@ -146,6 +179,8 @@ void ProduceSharedResources(DemoTree& tree) {
   for (const SpriteSize& s : kSharedSprites) {
     WriteDemoSprite(tree, kResourcePaths[kFirstSharedSpritePath + s.sprite].Path(), s.frames, s.width, s.height, s.kind);
   }
+  WriteTourHand(tree);
+  WriteTourHost(tree);
   WriteCursor(tree);
   WriteLoadingPicture(tree, kStoryLoadingPicture, kStory);
   WriteLoadingPicture(tree, kInterfaceLoadingPicture, DemoPaletteKind::Interface);

@@ -52,7 +52,7 @@ void WriteBackground(DemoTree &tree) {
   for (const plat::Rect &row : kNameRows) {
     Panel(c, row, c.Color(250, 245, 220), c.Color(180, 160, 110), 1);
   }
-  c.Text(136, 326, "OR PICK YOUR NAME", ink, 1);
+  c.Text(136, 340, "OR PICK YOUR NAME", ink, 1);
   const plat::Rect arrows{kUserScreenRects[CtlNamesUp].left, kUserScreenRects[CtlNamesUp].top,
                           kUserScreenRects[CtlNamesDown].right, kUserScreenRects[CtlNamesDown].bottom};
   Panel(c, arrows, c.Color(200, 190, 150), ink, 1);

@@ -69,13 +69,17 @@ void CDirectDrawWnd::SwapPrimaryDriverToFront() {
   }
 }
 
-int CDirectDrawWnd::OnCreate() {
+void CDirectDrawWnd::ClearPaletteSlots() {
   s_pCurrentColorTable = nullptr;
   m_pPalette = nullptr;
   s_pInterfaceColorTable.reset();
   m_pInterfacePalette = nullptr;
   s_pStoryColorTable.reset();
   m_pStoryPalette = nullptr;
+}
+
+int CDirectDrawWnd::OnCreate() {
+  ClearPaletteSlots();
 
   for (const plat::DriverInfo& d : plat::DisplayDevice::EnumerateDrivers()) {
     if (!EnumDriversCallback(d.guid ? &*d.guid : nullptr, d.description, d.name, this)) break;

@@ -90,6 +90,10 @@ class CDirectDrawWnd : public CWnd {
   int PictureLeft() const { return (m_nScreenWidth - kPictureWidth) / 2; }
   int PictureTop() const { return (m_nScreenHeight - kPictureHeight) / 2; }
 
+ protected:
+  // Empties both palette slots and their colour tables.
+  void ClearPaletteSlots();
+
  private:
   void SwapPrimaryDriverToFront();
   void FreeDrivers();

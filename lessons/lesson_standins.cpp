@@ -28,6 +28,6 @@ void CTeachScreen::Update() {
   if (!m_pWnd) return;
   // A lesson number handed in by another screen is checked before use.
   const int lesson = m_pWnd->m_nLessonId >= 0 && m_pWnd->m_nLessonId <= 30 ? m_pWnd->m_nLessonId : 0;
-  DrawText(m_pWnd->m_pBackBuffer.get(), nullptr, "MODEL " + std::to_string(lesson + 1) + " OF 31",
+  DrawText(m_pWnd->m_pBackBuffer.get(), StandInFont(), "MODEL " + std::to_string(lesson + 1) + " OF 31",
            plat::Rect{0, 150, 640, 190}, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {60, 40, 20});
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -55,7 +56,12 @@ struct Service {
   uint32_t lastMs = 0;
   uint64_t msRemainder = 0;  // thousandths of a frame not yet advanced
   std::vector<float> mix;
+  std::deque<int16_t> stream;  // stereo at the device rate
+  uint64_t streamPos = 0;      // 32.32 position of the resampler in the source
 };
+
+// At most this much of a stream waits to be mixed; older sound is dropped.
+constexpr size_t kMaxStreamFrames = 2 * kSoundRate;
 
 std::mutex g_mutex;
 Service g_service;
@@ -137,6 +143,11 @@ void MixLocked(int16_t* out, size_t frames) {
       continue;
     }
     MixVoice(v, s.mix.data(), frames, v.gain * masterLeft, v.gain * masterRight);
+  }
+  const size_t streamed = std::min(frames, s.stream.size() / kSoundChannels);
+  for (size_t i = 0; i < streamed * kSoundChannels; ++i) {
+    s.mix[i] += float(s.stream.front()) * (i % 2 ? masterRight : masterLeft);
+    s.stream.pop_front();
   }
   for (size_t i = 0; i < frames * kSoundChannels; ++i) {
     out[i] = int16_t(std::lround(std::clamp(s.mix[i], -32768.0f, 32767.0f)));
@@ -239,6 +250,8 @@ void CloseSound() {
   }
   std::lock_guard<std::mutex> lock(g_mutex);
   g_service.voices.clear();
+  g_service.stream.clear();
+  g_service.streamPos = 0;
   g_service.sink = SoundSink::None;
 }
 
@@ -317,6 +330,36 @@ uint32_t MasterVolume() {
 void SetMasterVolume(uint32_t leftRight) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_service.master = leftRight;
+}
+
+void QueueStreamSound(const int16_t* samples, size_t frames, int rate, int channels) {
+  if (!samples || frames == 0 || rate <= 0 || (channels != 1 && channels != 2)) return;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Service& s = g_service;
+  if (s.sink == SoundSink::None || s.sink == SoundSink::Silent) return;
+  // Nearest-sample resampling to the device rate; enough for a video's track.
+  const uint64_t step = (uint64_t(rate) << 32) / kSoundRate;
+  const uint64_t end = uint64_t(frames) << 32;
+  for (; s.streamPos < end; s.streamPos += step) {
+    const size_t i = size_t(s.streamPos >> 32);
+    const int16_t left = samples[i * size_t(channels)];
+    const int16_t right = channels == 2 ? samples[i * 2 + 1] : left;
+    s.stream.push_back(left);
+    s.stream.push_back(right);
+  }
+  s.streamPos -= end;
+  while (s.stream.size() > kMaxStreamFrames * kSoundChannels) s.stream.pop_front();
+}
+
+void ClearStreamSound() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_service.stream.clear();
+  g_service.streamPos = 0;
+}
+
+size_t QueuedStreamFrames() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_service.stream.size() / kSoundChannels;
 }
 
 void MixSound(int16_t* out, size_t frames) {

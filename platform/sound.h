@@ -76,6 +76,13 @@ void SetMasterVolume(uint32_t leftRight);
 // and advances every playing sound. The device calls it; tests pull it.
 void MixSound(int16_t* out, size_t frames);
 
+// A stream of samples fed as it is decoded (a full-screen video's sound),
+// mixed after the static buffers at full volume through the master volume.
+// Interleaved signed 16-bit at any rate, one or two channels.
+void QueueStreamSound(const int16_t* samples, size_t frames, int rate, int channels);
+void ClearStreamSound();
+size_t QueuedStreamFrames();
+
 // The linear gain of a volume in hundredths of a decibel.
 float GainFromHundredthsDb(int hundredthsDb);
 

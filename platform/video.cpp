@@ -15,6 +15,7 @@ extern "C" {
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/trace.h"
 
@@ -300,6 +301,7 @@ struct Play {
   int64_t from = 0;
   int64_t shown = -1;
   std::vector<uint8_t> picture;  // the frame on show, as screen indices
+  bool soundOpen = false;        // the play holds the sound service for its track
 };
 
 std::mutex g_soundMutex;
@@ -316,7 +318,14 @@ void PostEnd(uint32_t id) {
 }
 
 void EndPlay(uint32_t id) {
-  if (g_plays.erase(id)) PostEnd(id);
+  auto it = g_plays.find(id);
+  if (it == g_plays.end()) return;
+  if (it->second->soundOpen) {
+    ClearStreamSound();
+    CloseSound();
+  }
+  g_plays.erase(it);
+  PostEnd(id);
 }
 
 void DrawPicture(Play& p) {
@@ -391,7 +400,11 @@ VideoStart PlayVideo(const std::string& programPath, Surface* screen, Rect where
   const uint32_t id = p->id;
   p->source.SetSoundOut([id](const int16_t* samples, size_t frames, int rate, int channels) {
     std::lock_guard<std::mutex> lock(g_soundMutex);
-    if (g_soundSink) g_soundSink(id, samples, frames, rate, channels);
+    if (g_soundSink) {
+      g_soundSink(id, samples, frames, rate, channels);
+    } else {
+      QueueStreamSound(samples, frames, rate, channels);
+    }
   });
   const VideoStreamInfo& info = p->source.Info();
   if (!p->source.Open(programPath, true) || !p->source.HasDecoder() || info.rate == 0 || info.scale == 0 ||
@@ -410,6 +423,12 @@ VideoStart PlayVideo(const std::string& programPath, Surface* screen, Rect where
   p->where = where;
   p->picture.assign(size_t(info.width) * size_t(info.height), 0);
   p->startMs = TimeGetTime();
+  // The track plays on the sound device whether or not the program's sound
+  // manager exists at the moment (it does not during the story and endings).
+  if (!System::Get().Headless()) {
+    OpenSound(SoundSink::Device);
+    p->soundOpen = true;
+  }
   Play& play = *p;
   g_plays[result.playId] = std::move(p);
   Step(play);

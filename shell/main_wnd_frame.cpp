@@ -92,7 +92,7 @@ void CMainWnd::LoadSharedResources() {
   m_cursor.Show(FALSE);
   m_cursor.SetAnimation(FALSE, 0, 0, 0);
 
-  m_hCountdownFont = nullptr;
+  m_hCountdownFont = CreateScaledFont(BackBufferResolution(), "Arial", 200, 0, 0, true);
   m_pAviPlayer->Init(m_pDirectDraw.get(), m_pPrimary.get(), m_pBackBuffer.get(), 8);
   m_cursor.Acquire();
 }

@@ -114,12 +114,7 @@ BOOL CMainWnd::CreateScreens() {
 }
 
 int CMainWnd::OnCreate() {
-  s_pCurrentColorTable = nullptr;
-  m_pPalette = nullptr;
-  s_pInterfaceColorTable.reset();
-  m_pInterfacePalette = nullptr;
-  s_pStoryColorTable.reset();
-  m_pStoryPalette = nullptr;
+  ClearPaletteSlots();
   if (CDirectDrawWnd::OnCreate() == -1) return -1;
   const plat::TimerCaps caps = plat::TimeGetDevCaps();
   m_timerPeriod = std::min<uint32_t>(caps.periodMin, 10);

@@ -5,14 +5,14 @@
 #include <cstddef>
 #include <string>
 
-constexpr const char kPaperresPublicFolder[] = "..\\paperres\\public\\";
-constexpr const char kPaperresInterfaceFolder[] = "..\\paperres\\interface\\";
-constexpr const char kPaperresDemoFolder[] = "..\\paperres\\demo\\";
-constexpr const char kResHawkFolder[] = "..\\res\\hawk\\";
-constexpr const char kPaperresInterface2Folder[] = "..\\paperres\\interface2\\";
-constexpr const char kResPublicFolder[] = "..\\res\\public\\";
-constexpr const char kWavPublicFolder[] = "..\\wav\\public\\";
-constexpr const char kMediaVideoFolder[] = "avi\\";  // under the media root
+inline constexpr char kPaperresPublicFolder[] = "..\\paperres\\public\\";
+inline constexpr char kPaperresInterfaceFolder[] = "..\\paperres\\interface\\";
+inline constexpr char kPaperresDemoFolder[] = "..\\paperres\\demo\\";
+inline constexpr char kResHawkFolder[] = "..\\res\\hawk\\";
+inline constexpr char kPaperresInterface2Folder[] = "..\\paperres\\interface2\\";
+inline constexpr char kResPublicFolder[] = "..\\res\\public\\";
+inline constexpr char kWavPublicFolder[] = "..\\wav\\public\\";
+inline constexpr char kMediaVideoFolder[] = "avi\\";  // under the media root
 
 struct ResourceName {
   const char* folder;

@@ -6,6 +6,19 @@
 #include "platform/palette.h"
 #include "shell/main_wnd.h"
 #include "shell/resource_paths.h"
+#include "shell/scaled_font.h"
+
+const HFONT& StandInFont() {
+  static const HFONT font = CreateScaledFont(BackBufferResolution(), "Arial", 140, 0, 1, true);
+  return font;
+}
+
+namespace {
+const HFONT& TitleFont() {
+  static const HFONT font = CreateScaledFont(BackBufferResolution(), "Arial", 260, 0, 1, true);
+  return font;
+}
+}  // namespace
 
 CStandInScreen::CStandInScreen(StandInLook look, std::vector<StandInWay> ways)
     : m_look(std::move(look)), m_ways(std::move(ways)) {}
@@ -31,14 +44,14 @@ void CStandInScreen::Draw() {
   auto index = [pal](plat::Color c) { return pal ? plat::NearestColorIndex(pal->Entries(), c) : uint8_t(7); };
   ClearSurface(back, index(m_look.background), nullptr);
   const plat::Rect titleBox{0, 40, 640, 120};
-  DrawText(back, nullptr, m_look.title, titleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {255, 255, 255});
-  DrawText(back, nullptr, "(placeholder)", plat::Rect{0, 110, 640, 150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+  DrawText(back, TitleFont(), m_look.title, titleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {255, 255, 255});
+  DrawText(back, StandInFont(), "(placeholder)", plat::Rect{0, 110, 640, 150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
            {230, 230, 230});
   for (const StandInWay& w : m_ways) {
     ClearSurface(back, index({40, 40, 90}), &w.rect);
     const plat::Rect inner{w.rect.left + 2, w.rect.top + 2, w.rect.right - 2, w.rect.bottom - 2};
     ClearSurface(back, index({250, 230, 120}), &inner);
-    DrawText(back, nullptr, w.label, inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {40, 40, 90});
+    DrawText(back, StandInFont(), w.label, inner, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {40, 40, 90});
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gdi_text.h"
 #include "platform/types.h"
 
 class CMainWnd;
@@ -47,6 +48,9 @@ class CStandInScreen {
   CMainWnd* m_pWnd = nullptr;
   bool m_bEntered = false;
 };
+
+// The placeholders' label font.
+const HFONT& StandInFont();
 
 // Ways every placeholder offers, built from the main window's state.
 namespace standin {

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr size_t kMaxTypedName = 10;
-constexpr int kLogicalDpi = 96;
 constexpr int kFontTenthsPt = 200;
 constexpr int kQuietMusicAttenuation = 1500;
 
@@ -106,8 +105,7 @@ int CUserScreen::Enter(CMainWnd *wnd) {
     for (int f = 0; f < m_pSprite[i]->m_nFrameCount; ++f) m_pSprite[i]->LoadFrame(f);
   }
   if (CSprite *host = wnd->m_pSharedSprite[SpriteSsy].get()) host->m_nFrame = 0;
-  m_font.height = ScaledFontHeight(kFontTenthsPt, kLogicalDpi);
-  m_hFont = &m_font;
+  m_hFont = CreateScaledFont(BackBufferResolution(), "Arial", kFontTenthsPt, 0, 0, true);
 
   wnd->m_cursor.Freeze(FALSE);
   if (m_bTourRunning) RunDemo(0);
@@ -123,7 +121,7 @@ int CUserScreen::Unload() {
   if (CSoundManager *sound = Sound()) sound->StopAll();
   for (SurfacePtr &p : m_pPicture) p.reset();
   for (auto &s : m_pSprite) s.reset();
-  m_hFont = nullptr;
+  m_hFont.reset();
   m_bEntered = 0;
   return 1;
 }

@@ -96,8 +96,7 @@ class CUserScreen : public CObject {
   int m_nListTop = 0;
   int m_nScoreTop = 0;
 
-  GdiFont m_font;
-  HFONT m_hFont = nullptr;
+  HFONT m_hFont;
   std::array<std::string, kHoverSoundCount> m_strHoverSound;
   std::string m_strMusic;
   int m_bMusicRestartPending = 0;

@@ -93,7 +93,7 @@ void CUserScreen::DrawTypedNameAndCaret() {
   for (int row = 0; row < kVisibleRows && name != m_lists.nameList.end(); ++row, ++name) {
     DrawText(back, m_hFont, *name, kNameRows[row], DT_SINGLELINE | DT_BOTTOM, kDefaultTextColor);
   }
-  const int textWidth = TextWidth(m_hFont, m_strTypedName);
+  const int textWidth = GetTextExtent(m_hFont, m_strTypedName);
 
   UserScreenClocks &clocks = StartScreenClocks();
   const uint32_t now = plat::TimeGetTime();

@@ -27,6 +27,8 @@ constexpr const char* kClickGame = "click 320 240\nwait 100\ntype anna\nclick 53
 constexpr const char* kWalkRight = "click 615 240\n";
 // Long enough for the three intro videos (3 s each) to play out.
 constexpr const char* kWaitThroughIntros = "wait 10000\n";
+// The transition between scenes: 50 steps of more than 100 ms, then the next scene.
+constexpr const char* kWaitThroughTransition = "wait 7500\n";
 
 class StateMachineRun : public ::testing::Test {
  protected:
@@ -62,8 +64,20 @@ TEST_F(StateMachineRun, AKeyClosesAVideoToo) {
   EXPECT_GE(IndexOf(Modes(run_), "mode 1 0"), 3);
 }
 
+TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
+  ASSERT_EQ(std::remove((run_.Tree() + "/avi/logo.avi").c_str()), 0);
+  ASSERT_EQ(run_.Run("wait 200\nquit\n"), 0);
+  const auto modes = Modes(run_);
+  ASSERT_GE(modes.size(), 2u);
+  EXPECT_EQ(modes[0], "mode -2 0");
+  EXPECT_EQ(modes[1], "mode -1 0");  // within the first 200 ms, not after the video's 3 s
+  EXPECT_GE(IndexOf(run_.Trace(), "missing ..\\avi\\logo.avi"), 0);
+}
+
 TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
-  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + kWalkRight + "wait 3000\nquit\n"), 0);
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + kWalkRight + kWaitThroughTransition +
+                     "quit\n"),
+            0);
   const auto modes = Modes(run_);
   const int hawk = IndexOf(modes, "mode 3 0");
   const int morph = IndexOf(modes, "mode 5 0");
@@ -79,7 +93,10 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   // ending video plays and the program closes by itself.
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  for (int scene = 0; scene < 5; ++scene) script += std::string("wait 2500\n") + kWalkRight;
+  for (int scene = 0; scene < 5; ++scene) {
+    script += std::string("wait 2500\n") + kWalkRight;
+    if (scene < 4) script += kWaitThroughTransition;  // the goose's edge leads home directly
+  }
   script += "wait 1000\nclick 541 414\nwait 8000\n";  // the quit button
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = Modes(run_);
@@ -93,7 +110,7 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   const std::string shot = run_.Path("menu.png");
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight;
+  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight + kWaitThroughTransition;
   script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);

@@ -8,6 +8,7 @@
 
 #include "demodata/generator.h"
 #include "engine/sound_manager.h"
+#include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "shell/countdown.h"
@@ -85,6 +86,36 @@ TEST_F(MainWndTest, TheMenuOpensOneStepEachMoreThan100Ms) {
   EXPECT_EQ(menu.m_nFrame, 4);  // open
   wnd_->DrawMenuBar(9);         // not a menu type: nothing
   EXPECT_EQ(menu.m_nFrame, 4);
+}
+
+// How many pixels of a rectangle of the back buffer are not black.
+int Drawn(const plat::Surface& s, const RECT& r) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) n += s.Row(y)[x] != 0;
+  }
+  return n;
+}
+
+TEST_F(MainWndTest, TheSceneRowAndTheVolumePanel) {
+  wnd_->UpdateFrame();
+  plat::Surface& back = *wnd_->m_pBackBuffer;
+  ClearSurface(&back, 0, nullptr);
+  wnd_->m_nVolumeKnobX = 420;
+  wnd_->DrawMenuBar(5);
+  EXPECT_GT(Drawn(back, RECT{420, 262, 432, 282}), 200);  // the knob
+  EXPECT_EQ(Drawn(back, *wnd_->m_prcMenuItem[MenuModels]), 0);
+
+  ClearSurface(&back, 0, nullptr);
+  wnd_->m_bSceneButtonHover[2] = 1;
+  wnd_->DrawMenuBar(1);
+  EXPECT_GT(Drawn(back, *wnd_->m_prcSceneButton[0]), 500);  // the row
+  EXPECT_GT(Drawn(back, *wnd_->m_prcMenuItem[MenuHome]), 500);  // and the open panel above it
+  EXPECT_EQ(wnd_->m_pSharedSprite[SpriteMenu]->m_nFrame, 4);
+  // The lit button shows frame 6: it differs from its unlit neighbour.
+  const RECT& lit = *wnd_->m_prcSceneButton[2];
+  const RECT& plain = *wnd_->m_prcSceneButton[1];
+  EXPECT_NE(back.Row(lit.top + 5)[lit.left + 3], back.Row(plain.top + 5)[plain.left + 3]);
 }
 
 TEST_F(MainWndTest, GreyedItemsFollowTheSubModeAndTheGameFlags) {

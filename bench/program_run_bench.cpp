@@ -1,0 +1,77 @@
+// A minute of the program's time, headless and scripted, from start-up
+// through the intro videos to the start screen: the whole process's CPU
+// time and peak memory. Beside it, the same measure of a process that
+// does nothing, so the cost of starting a process shows.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Usage {
+  double cpuSeconds = 0;
+  double peakMegabytes = 0;
+};
+
+Usage RunChild(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> envStrings(env);
+  for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : envStrings) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t pid = 0;
+  Usage u;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return u;
+  int status = 0;
+  rusage r{};
+  wait4(pid, &status, 0, &r);
+  u.cpuSeconds = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+  u.peakMegabytes = double(r.ru_maxrss) / 1024.0;
+  return u;
+}
+
+const std::string& Tree() {
+  static const std::string tree = [] {
+    const std::string t = "/tmp/velmora-bench-tree";
+    const std::string cmd = std::string(VELMORA_DEMODATA_BINARY) + " " + t + " >/dev/null";
+    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot generate the tree\n");
+    std::ofstream("/tmp/velmora-bench-script.txt") << "wait 60000\nquit\n";
+    return t;
+  }();
+  return tree;
+}
+
+void BM_MinuteOfProgramTime(benchmark::State& state) {
+  Usage u;
+  for (auto _ : state) {
+    u = RunChild({VELMORA_BINARY}, {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=/tmp/velmora-bench-home",
+                                    "VELMORA_SCRIPT=/tmp/velmora-bench-script.txt"});
+  }
+  state.counters["cpu_s"] = u.cpuSeconds;
+  state.counters["peak_MB"] = u.peakMegabytes;
+}
+BENCHMARK(BM_MinuteOfProgramTime)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_EmptyProcess(benchmark::State& state) {
+  Usage u;
+  for (auto _ : state) u = RunChild({"/bin/true"}, {});
+  state.counters["cpu_s"] = u.cpuSeconds;
+  state.counters["peak_MB"] = u.peakMegabytes;
+}
+BENCHMARK(BM_EmptyProcess)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
