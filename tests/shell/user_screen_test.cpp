@@ -417,4 +417,16 @@ TEST_F(UserScreenTest, RestingOnAButtonSpeaksItsNameOnceAndTheNextWaitsForIt) {
   EXPECT_EQ(count("sc_04c.wav"), 1);
 }
 
+TEST_F(UserScreenTest, AUserFileThatCannotBeMadeShowsItsMessageAndThePageStillWorks) {
+  TraceCapture trace;
+  shelltest::WriteText(Home() + "-file", "not a folder");
+  Screen().SetUserFolder(Home() + "-file/users");
+  EnterWithoutTour();
+  EXPECT_TRUE(trace.Contains("message Velmora | file create failed -> ok"));
+  Type("ann");
+  Click(CtlGame);
+  EXPECT_EQ(wnd_->m_nScreenMode, ModeHawk);
+  EXPECT_EQ(wnd_->m_currentUser.name, "ann");
+}
+
 }  // namespace
