@@ -5,15 +5,15 @@
 
 #include "engine/byte_reader.h"
 
-std::vector<uint8_t> WavFormatPayload(const WavSpec& spec) {
+std::vector<uint8_t> WavFormatPayload(const WavFormat& format) {
   std::vector<uint8_t> p(16);
-  const uint16_t blockAlign = uint16_t(spec.channels * (spec.bits / 8));
+  const uint16_t blockAlign = uint16_t(format.channels * (format.bits / 8));
   WriteU16(p.data(), 1);
-  WriteU16(p.data() + 2, spec.channels);
-  WriteU32(p.data() + 4, spec.rate);
-  WriteU32(p.data() + 8, spec.rate * blockAlign);
+  WriteU16(p.data() + 2, format.channels);
+  WriteU32(p.data() + 4, format.rate);
+  WriteU32(p.data() + 8, format.rate * blockAlign);
   WriteU16(p.data() + 12, blockAlign);
-  WriteU16(p.data() + 14, spec.bits);
+  WriteU16(p.data() + 14, format.bits);
   return p;
 }
 
@@ -31,14 +31,14 @@ std::vector<uint8_t> EncodeRiffWave(const std::vector<WavChunk>& chunks) {
   return out;
 }
 
-std::vector<uint8_t> EncodeWav(const WavSpec& spec, const std::vector<uint8_t>& data) {
-  return EncodeRiffWave({{"fmt ", WavFormatPayload(spec)}, {"data", data}});
+std::vector<uint8_t> EncodeWav(const WavFormat& format, const std::vector<uint8_t>& data) {
+  return EncodeRiffWave({{"fmt ", WavFormatPayload(format)}, {"data", data}});
 }
 
 std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, uint32_t rate) {
   std::vector<uint8_t> data(samples.size() * 2);
   for (size_t i = 0; i < samples.size(); ++i) WriteU16(data.data() + 2 * i, uint16_t(samples[i]));
-  return EncodeWav(WavSpec{1, rate, 16}, data);
+  return EncodeWav(WavFormat{1, rate, 16}, data);
 }
 
 std::vector<int16_t> ToneSamples(double frequency, int ms, uint32_t rate, double amplitude) {

@@ -11,17 +11,17 @@ struct WavChunk {
   std::vector<uint8_t> payload;
 };
 
-struct WavSpec {
+struct WavFormat {
   uint16_t channels = 1;
   uint32_t rate = 22050;
   uint16_t bits = 16;
 };
 
 // The 16 bytes of a PCM "fmt " chunk.
-std::vector<uint8_t> WavFormatPayload(const WavSpec& spec);
+std::vector<uint8_t> WavFormatPayload(const WavFormat& format);
 // "RIFF" <size> "WAVE" and the chunks, each padded to an even length.
 std::vector<uint8_t> EncodeRiffWave(const std::vector<WavChunk>& chunks);
-std::vector<uint8_t> EncodeWav(const WavSpec& spec, const std::vector<uint8_t>& data);
+std::vector<uint8_t> EncodeWav(const WavFormat& format, const std::vector<uint8_t>& data);
 // 16-bit mono samples.
 std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples, uint32_t rate);
 

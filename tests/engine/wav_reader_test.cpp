@@ -20,15 +20,15 @@ std::vector<uint8_t> FormatWithTag(uint16_t tag, uint16_t count, size_t extraPre
 }
 
 TEST(WavReader, ReadsFormatAndSamplesOfEachPcmLayout) {
-  const WavSpec specs[] = {{1, 11025, 8}, {2, 22050, 8}, {1, 44100, 16}, {2, 44100, 16}};
-  for (const WavSpec& spec : specs) {
+  const WavFormat specs[] = {{1, 11025, 8}, {2, 22050, 8}, {1, 44100, 16}, {2, 44100, 16}};
+  for (const WavFormat& format : specs) {
     WaveFile w;
-    ASSERT_EQ(ParseWaveFile(EncodeWav(spec, kSamples), w), kWaveOk);
+    ASSERT_EQ(ParseWaveFile(EncodeWav(format, kSamples), w), kWaveOk);
     EXPECT_EQ(w.format.wFormatTag, 1);
-    EXPECT_EQ(w.format.nChannels, spec.channels);
-    EXPECT_EQ(w.format.nSamplesPerSec, spec.rate);
-    EXPECT_EQ(w.format.wBitsPerSample, spec.bits);
-    EXPECT_EQ(w.format.nBlockAlign, spec.channels * spec.bits / 8);
+    EXPECT_EQ(w.format.nChannels, format.channels);
+    EXPECT_EQ(w.format.nSamplesPerSec, format.rate);
+    EXPECT_EQ(w.format.wBitsPerSample, format.bits);
+    EXPECT_EQ(w.format.nBlockAlign, format.channels * format.bits / 8);
     EXPECT_EQ(w.format.BlockSize(), 18u);
     EXPECT_EQ(w.data, kSamples);
   }
