@@ -28,6 +28,7 @@ struct Color {
   uint8_t g = 0;
   uint8_t b = 0;
   bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b; }
+  bool operator!=(const Color& o) const { return !(*this == o); }
 };
 
 }  // namespace plat

@@ -152,6 +152,8 @@ class CMainWnd : public CDirectDrawWnd {
   bool m_bHaveEvent = false;
   uint32_t m_timerPeriod = 0;
   bool m_bStartUpConfirmed = true;
+  // Slots whose picture could not be read and that show grey until it can.
+  bool m_bGreyPaletteSlot[2] = {false, false};
   int m_tracedMode = 0x7FFFFFFF;
   int m_tracedSubMode = 0x7FFFFFFF;
 };

@@ -44,15 +44,29 @@ int CMainWnd::SetPaletteFromBitmap(const std::string& bitmapPath, int slot) {
   const bool interface = slot != StoryPalette;
   std::unique_ptr<BitmapInfo>& table = interface ? s_pInterfaceColorTable : s_pStoryColorTable;
   plat::Palette*& palette = interface ? m_pInterfacePalette : m_pStoryPalette;
+  bool& standIn = m_bGreyPaletteSlot[interface ? 1 : 0];
+  // A slot that had to make do with grey tries its picture again, as a
+  // slot without colours would.
+  if (standIn) {
+    std::unique_ptr<BitmapInfo> read;
+    plat::Palette* loaded = nullptr;
+    if (ReadBitmapInfo(bitmapPath, &read)) LoadPaletteFromBitmap(m_pDirectDraw.get(), bitmapPath, &loaded);
+    if (read && loaded) {
+      table = std::move(read);
+      palette = loaded;
+      standIn = false;
+    }
+  }
   if (!table) ReadBitmapInfo(bitmapPath, &table);
   if (!palette) LoadPaletteFromBitmap(m_pDirectDraw.get(), bitmapPath, &palette);
   // A picture that cannot be read still leaves a usable grey palette, so
   // that nothing downstream draws through a missing colour table.
-  if (!table) table = std::make_unique<BitmapInfo>(MakeGreyColorTable());
-  if (!palette && m_pDirectDraw) {
+  if (!table || !palette) {
+    table = std::make_unique<BitmapInfo>(MakeGreyColorTable());
     plat::PaletteEntries grey{};
     for (int i = 0; i < 256; ++i) grey[size_t(i)] = table->ColorAt(i);
-    palette = m_pDirectDraw->CreatePalette(CreateIdentityPalette(grey));
+    if (m_pDirectDraw) palette = m_pDirectDraw->CreatePalette(CreateIdentityPalette(grey));
+    standIn = true;
   }
   s_pCurrentColorTable = table.get();
   m_pPalette = palette;
@@ -103,7 +117,6 @@ void CMainWnd::DrawMenuBar(int type) {
       BlitPiece(back, *menu, lit.x + b.left - lit.dx, b.left, lit.dy, b.Width(), b.Height(), TRUE);
       break;
     }
-    menu->m_nFrame = 3;  // the main panel below is drawn open
   }
   const int current = std::min(menu->m_nFrame, 3);
   const SpriteFrame& f = ResidentFrame(*menu, current);

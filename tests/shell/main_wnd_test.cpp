@@ -66,6 +66,17 @@ TEST_F(MainWndTest, APaletteSlotKeepsTheColoursOfItsFirstBitmap) {
   EXPECT_NE(wnd_->m_pPalette, first);  // the story slot kept the panorama's colours
 }
 
+TEST_F(MainWndTest, AMissingPaletteBitmapLeavesGreyUntilItCanBeRead) {
+  // The interface slot has not been filled yet: give it a picture that is not there.
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\absent.bmp", InterfacePalette);
+  ASSERT_NE(wnd_->m_pInterfacePalette, nullptr);
+  ASSERT_NE(wnd_->m_display.pColorTable, nullptr);
+  const plat::Color c = wnd_->m_display.pColorTable->ColorAt(100);
+  EXPECT_EQ(c, (plat::Color{100, 100, 100}));
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", InterfacePalette);
+  EXPECT_NE(wnd_->m_display.pColorTable->ColorAt(100), (plat::Color{100, 100, 100}));
+}
+
 TEST_F(MainWndTest, TheMenuOpensOneStepEachMoreThan100Ms) {
   wnd_->UpdateFrame();
   CSprite& menu = *wnd_->m_pSharedSprite[SpriteMenu];
