@@ -55,7 +55,12 @@ std::vector<StandInWay> WaysOf(const FirstSeriesScene& s) {
 }  // namespace
 
 CFirstSeriesStandIn::CFirstSeriesStandIn(int mode, const std::string& title, const std::string& music)
-    : m_screen(StandInLook{title, {70, 140, 60}, false, music}, WaysOf(SceneOf(mode))) {}
+    : m_nMode(mode), m_screen(StandInLook{title, {70, 140, 60}, false, music}, WaysOf(SceneOf(mode))) {}
+
+void CFirstSeriesStandIn::Enter(CMainWnd* wnd) {
+  if (!m_screen.Entered()) wnd->m_currentUser.savedMode = uint16_t(m_nMode);
+  m_screen.Enter(wnd);
+}
 
 void CFirstSeriesStandIn::Frame(uint32_t) {
   m_screen.PopOwnEvent();

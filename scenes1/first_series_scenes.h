@@ -11,11 +11,13 @@ class CMainWnd;
 class CFirstSeriesStandIn {
  public:
   CFirstSeriesStandIn(int mode, const std::string& title, const std::string& music);
-  void Enter(CMainWnd* wnd) { m_screen.Enter(wnd); }
+  // The first frame of a visit makes this scene the one to resume.
+  void Enter(CMainWnd* wnd);
   // One frame: the scene takes its own mouse event and draws.
   void Frame(uint32_t now);
 
  private:
+  int m_nMode;
   CStandInScreen m_screen;
 };
 

@@ -43,7 +43,10 @@ void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
     wnd->m_bMiniGameOver = 0;
     wnd->m_bMiniGameWon = 0;
   }
-  if (!m_screen.Entered()) wnd->m_nSubModeDepth = 0;
+  if (!m_screen.Entered()) {
+    wnd->m_nSubModeDepth = 0;
+    wnd->m_currentUser.savedMode = uint16_t(m_nMode);
+  }
   m_screen.Enter(wnd);
 }
 

@@ -20,6 +20,8 @@ constexpr const char* kClickQuit = "click 541 414\n";
 // The placeholder hawk scene's lost game and its way home.
 constexpr const char* kLoseTheHawkGame = "click 320 402\n";
 constexpr const char* kGoHome = "click 485 352\n";
+// The right edge a walker leaves a scene by.
+constexpr const char* kWalkRight = "click 615 240\n";
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,6 +80,23 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   EXPECT_EQ(IndexOf(modes, "mode 26 0"), -1);
   EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+}
+
+TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
+  // First run: anna walks from the hawk scene into the bear scene, goes home and quits.
+  const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\n" +
+                            kWalkRight + "wait 7500\n" + kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  ASSERT_EQ(run_.Run(first), 0);
+  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 6 0"), 0);
+  // Second run: picked from the list, the game button goes straight to the bear.
+  const std::string second =
+      std::string(kAfterIntrosStopTheTour) + kClickFirstListedName + kClickGame + "wait 500\nquit\n";
+  ASSERT_EQ(run_.Run(second), 0);
+  const auto modes = run_.TraceLinesStartingWith("mode ");
+  const int start = IndexOf(modes, "mode 1 0");
+  ASSERT_GE(start, 0);
+  ASSERT_LT(size_t(start + 1), modes.size());
+  EXPECT_EQ(modes[size_t(start + 1)], "mode 6 0");
 }
 
 TEST_F(StartScreenRun, TheHostGreetsAndRestingOnAButtonSpeaksItsName) {
