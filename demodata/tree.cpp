@@ -47,10 +47,37 @@ std::string DemoTree::HostPath(const std::string& programPath) const {
   return out;
 }
 
+namespace {
+
+// The folders of `dir` below `root`, each matched ignoring case against
+// what exists, as the program's names ("..\Wav\" and "..\wav\") are one
+// folder on the original's file system; made where missing.
+std::string MatchOrMakeFolders(const std::string& root, const std::string& dir) {
+  std::string current = root;
+  size_t pos = root.size() + 1;
+  while (pos <= dir.size()) {
+    size_t next = dir.find('/', pos);
+    if (next == std::string::npos) next = dir.size();
+    const std::string part = dir.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty()) continue;
+    auto existing = plat::FindDirectory(current + "/" + part);
+    current = existing ? *existing : current + "/" + part;
+    if (!existing && !MakeDirectories(current)) return {};
+  }
+  return current;
+}
+
+}  // namespace
+
 bool DemoTree::Write(const std::string& programPath, const std::vector<uint8_t>& bytes) {
-  const std::string host = HostPath(programPath);
+  std::string host = HostPath(programPath);
   const size_t slash = host.rfind('/');
-  if ((slash != std::string::npos && !MakeDirectories(host.substr(0, slash))) || !WriteBytes(host, bytes)) {
+  if (slash != std::string::npos && host.compare(0, root_.size(), root_) == 0) {
+    const std::string folder = MatchOrMakeFolders(root_, host.substr(0, slash));
+    if (!folder.empty()) host = folder + host.substr(slash);
+  }
+  if ((slash != std::string::npos && !MakeDirectories(host.substr(0, host.rfind('/')))) || !WriteBytes(host, bytes)) {
     std::fprintf(stderr, "velmora-demodata: cannot write %s\n", host.c_str());
     ok_ = false;
     return false;
