@@ -64,6 +64,17 @@ TEST_F(StateMachineRun, AKeyClosesAVideoToo) {
   EXPECT_GE(IndexOf(Modes(run_), "mode 1 0"), 3);
 }
 
+TEST_F(StateMachineRun, OnALargerScreenThePictureAndThePointerStayCentred) {
+  const std::string script = std::string(kWaitThroughIntros) + "move 100 100\nwait 200\nshot ";
+  ASSERT_EQ(run_.Run(script + run_.Path("640.png") + "\nquit\n"), 0);
+  ASSERT_EQ(run_.Run(script + run_.Path("800.png") + "\nquit\n", {{"VELMORA_SCREEN", "800x600"}}), 0);
+  RgbImage small;
+  RgbImage large;
+  ASSERT_TRUE(ReadShotPng(run_.Path("640.png"), small));
+  ASSERT_TRUE(ReadShotPng(run_.Path("800.png"), large));
+  EXPECT_EQ(small.rgb, large.rgb);
+}
+
 TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
   ASSERT_EQ(std::remove((run_.Tree() + "/avi/logo.avi").c_str()), 0);
   ASSERT_EQ(run_.Run("wait 200\nquit\n"), 0);
