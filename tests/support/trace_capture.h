@@ -1,7 +1,8 @@
-// Collects the trace lines written while it lives.
+// Sends the trace to a file for the life of the object.
 #pragma once
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,22 +11,26 @@
 
 class TraceCapture {
  public:
-  TraceCapture() { plat::OpenTrace(dir_ / "trace.txt"); }
+  // In a folder of its own, or in the given one.
+  TraceCapture() : own_(std::make_unique<TempDir>()), path_(own_->File("trace.txt")) { plat::OpenTrace(path_); }
+  explicit TraceCapture(const TempDir& dir) : path_(dir.File("trace.txt")) { plat::OpenTrace(path_); }
   ~TraceCapture() { plat::CloseTrace(); }
+
+  std::string Text() const {
+    std::ifstream in(path_);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   std::vector<std::string> Lines() const {
-    std::ifstream in(dir_ / "trace.txt");
+    std::ifstream in(path_);
     std::vector<std::string> out;
     std::string line;
     while (std::getline(in, line)) out.push_back(line);
     return out;
   }
-  bool Contains(const std::string& line) const {
-    for (const auto& l : Lines()) {
-      if (l == line) return true;
-    }
-    return false;
-  }
+  bool Has(const std::string& line) const { return ("\n" + Text()).find("\n" + line + "\n") != std::string::npos; }
+  bool Contains(const std::string& line) const { return Has(line); }
 
  private:
-  TempDir dir_;
+  std::unique_ptr<TempDir> own_;
+  std::string path_;
 };

@@ -1,0 +1,76 @@
+// Every file reader, fed every prefix of a good file: none crashes or reads
+// outside its buffer (the sanitizer build watches), and none takes a cut
+// file for a good one.
+#include <gtest/gtest.h>
+
+#include "demodata/bmp_writer.h"
+#include "demodata/rr_writer.h"
+#include "demodata/wav_writer.h"
+#include "engine/bmp_file.h"
+#include "engine/sprite.h"
+#include "engine/wav_reader.h"
+#include "shell/user_file_format.h"
+#include "shell/user_record.h"
+#include "tests/engine/test_display.h"
+#include "tests/engine/test_files.h"
+
+namespace {
+
+std::vector<uint8_t> Prefix(const std::vector<uint8_t>& bytes, size_t n) {
+  return std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(n));
+}
+
+TEST(EveryPrefix, BitmapsReadWholeOrNotAtAll) {
+  std::vector<uint8_t> px(7 * 3);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = uint8_t(i * 11);
+  const auto good = EncodeBmp8(7, 3, px, {}, {16, false, 0});
+  ASSERT_TRUE(ParseBmp(good, BmpRead::Pixels));
+  for (size_t n = 0; n < good.size(); ++n) {
+    EXPECT_FALSE(ParseBmp(Prefix(good, n), BmpRead::Pixels)) << n;
+  }
+}
+
+TEST(EveryPrefix, WavesReadWholeOrNotAtAll) {
+  const auto good = EncodeWav16(ToneSamples(440.0, 5, 8000), 8000);
+  WaveFile w;
+  ASSERT_EQ(ParseWaveFile(good, w), kWaveOk);
+  for (size_t n = 0; n < good.size(); ++n) {
+    WaveFile cut;
+    EXPECT_NE(ParseWaveFile(Prefix(good, n), cut), kWaveOk) << n;
+    EXPECT_TRUE(cut.data.empty()) << n;
+  }
+}
+
+TEST(EveryPrefix, SpritesAreEmptyOrDrawOnlyWhatIsThere) {
+  RrSpriteArt art;
+  for (int f = 0; f < 3; ++f) art.frames.push_back(RrFrameArt{4 + f, 3, f, 0, std::vector<uint8_t>(size_t((4 + f) * 3), 9)});
+  const auto good = EncodeRr(art);
+  ScratchDir dir;
+  TestDisplay display;
+  plat::Surface target(32, 8);
+  for (size_t n = 0; n <= good.size(); ++n) {
+    const std::string path = dir.Write("s.rr", Prefix(good, n));
+    CSprite s;
+    const int loaded = s.Load(&display.dc, path.c_str());
+    for (int f = 0; f < 4; ++f) s.DrawFrame(&target, f, 0, 0, true);  // frame 3 is absent
+    if (n < good.size()) {
+      EXPECT_TRUE(loaded == 0 || s.LoadFrame(2) == 0) << n;
+    }
+  }
+}
+
+TEST(EveryPrefix, UserFilesKeepTheirCompleteRecords) {
+  std::vector<uint8_t> good = EncodeUserFileHeader(2);
+  for (const char* name : {"anna", "ben"}) {
+    const auto r = EncodeUserRecord(NewUserRecord(name));
+    good.insert(good.end(), r.begin(), r.end());
+  }
+  for (size_t n = 0; n < good.size(); ++n) {
+    const DecodedUserFile d = DecodeUserFile(Prefix(good, n));
+    const size_t complete = n < 16 ? 0 : (n - 16) / 172;
+    EXPECT_EQ(d.records.size(), d.signatureOk ? complete : 0u) << n;
+  }
+  EXPECT_EQ(DecodeUserFile(good).records.size(), 2u);
+}
+
+}  // namespace
