@@ -7,32 +7,24 @@
 #include <iterator>
 
 #include "tests/support/program_run.h"
+#include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
 
 namespace {
 
 // Stops the first visit's guided tour; then the game button, the first
 // list row and the quit button of the start screen.
-constexpr const char* kAfterIntrosStopTheTour = "wait 10000\nclick 320 240\nwait 100\n";
-constexpr const char* kClickGame = "click 537 75\n";
-constexpr const char* kClickFirstListedName = "click 200 170\n";
-constexpr const char* kClickQuit = "click 541 414\n";
-// The placeholder hawk scene's lost game and its way home.
-constexpr const char* kLoseTheHawkGame = "click 320 402\n";
-constexpr const char* kGoHome = "click 485 352\n";
-// The right edge a walker leaves a scene by.
-constexpr const char* kWalkRight = "click 615 240\n";
+const std::string kAfterIntrosStopTheTour = steps::kWaitThroughIntros + steps::kStopTheStartTour;
+using steps::kFirstListedName;
+using steps::kGameButton;
+using steps::kGoHome;
+using steps::kLoseTheGame;
+using steps::kQuitButton;
+using steps::kWalkRight;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int IndexOf(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
-  for (size_t i = size_t(from); i < lines.size(); ++i) {
-    if (lines[i] == line) return int(i);
-  }
-  return -1;
 }
 
 class StartScreenRun : public ::testing::Test {
@@ -43,7 +35,7 @@ class StartScreenRun : public ::testing::Test {
 };
 
 TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
-  ASSERT_EQ(run_.Run(std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\nquit\n"), 0);
+  ASSERT_EQ(run_.Run(std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\nquit\n"), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
@@ -54,8 +46,8 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
 
 TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // First run: anna loses the hawk game (25 - 5), goes home and quits.
-  std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\n" +
-                      kLoseTheHawkGame + "wait 300\n" + kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
+                      kLoseTheGame + "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
   EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
   {
@@ -69,8 +61,8 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // Second run: the name is picked from the list, not typed; the game
   // button goes to her saved scene and quit plays her ending, not a new
   // user's middle one.
-  std::string second = std::string(kAfterIntrosStopTheTour) + kClickFirstListedName + kClickGame + "wait 500\n" +
-                       kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\n" +
+                       kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(second), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
@@ -84,13 +76,13 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
 
 TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
   // First run: anna walks from the hawk scene into the bear scene, goes home and quits.
-  const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kClickGame + "wait 500\n" +
-                            kWalkRight + "wait 7500\n" + kGoHome + "wait 500\n" + kClickQuit + "wait 8000\n";
+  const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
+                            kWalkRight + steps::kWaitThroughTransition + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
   ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 6 0"), 0);
   // Second run: picked from the list, the game button goes straight to the bear.
   const std::string second =
-      std::string(kAfterIntrosStopTheTour) + kClickFirstListedName + kClickGame + "wait 500\nquit\n";
+      std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\nquit\n";
   ASSERT_EQ(run_.Run(second), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");

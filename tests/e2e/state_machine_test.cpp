@@ -8,27 +8,18 @@
 
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
+#include "tests/support/script_steps.h"
 
 namespace {
 
 std::vector<std::string> Modes(const ProgramRun& run) { return run.TraceLinesStartingWith("mode "); }
 
-int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == line) return int(i);
-  }
-  return -1;
-}
-
-// On the start screen: a click ends the guided tour, a name is typed, and
-// the game button starts the stories; and the right edge a walker leaves a
-// scene by.
-constexpr const char* kClickGame = "click 320 240\nwait 100\ntype anna\nclick 537 75\n";
-constexpr const char* kWalkRight = "click 615 240\n";
-// Long enough for the three intro videos (3 s each) to play out.
-constexpr const char* kWaitThroughIntros = "wait 10000\n";
-// The transition between scenes: 50 steps of more than 100 ms, then the next scene.
-constexpr const char* kWaitThroughTransition = "wait 7500\n";
+using steps::kWaitThroughIntros;
+using steps::kWaitThroughTransition;
+using steps::kWalkRight;
+// On the start screen: the guided tour ended, a name typed, and the game
+// button starts the stories.
+const std::string kClickGame = steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
 
 class StateMachineRun : public ::testing::Test {
  protected:
@@ -108,7 +99,7 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
     script += std::string("wait 2500\n") + kWalkRight;
     if (scene < 4) script += kWaitThroughTransition;  // the goose's edge leads home directly
   }
-  script += "wait 1000\nclick 541 414\nwait 8000\n";  // the quit button
+  script += "wait 1000\n" + steps::kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = Modes(run_);
   for (const char* m : {"mode 3 0", "mode 6 0", "mode 9 0", "mode 12 0", "mode 15 0", "mode 28 0"}) {

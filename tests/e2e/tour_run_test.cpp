@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/program_run.h"
+#include "tests/support/script_steps.h"
 
 namespace {
 
-constexpr const char* kWaitThroughIntros = "wait 10000\n";
-// A click ends the start screen's guided tour, a name is typed, then the
-// story button.
-constexpr const char* kClickStory = "click 320 240\nwait 100\ntype anna\nclick 542 163\n";
-
-int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] == line) return int(i);
-  }
-  return -1;
-}
+using steps::kWaitThroughIntros;
+// The start screen's guided tour ended, a name typed, then the story button.
+const std::string kClickStory = steps::kStopTheStartTour + "type anna\n" + steps::kStoryButton;
 
 class TourRun : public ::testing::Test {
  protected:

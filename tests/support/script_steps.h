@@ -1,0 +1,42 @@
+// Pieces of scripts for whole runs: where the program's own layout tables
+// put the buttons, so a moved button moves the tests' clicks with it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "shell/standin_screen.h"
+#include "shell/user_screen_layout.h"
+
+namespace steps {
+
+inline std::string ClickAt(const plat::Rect& r) {
+  return "click " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
+}
+
+// Long enough for the three intro videos (3 s each) to play out.
+inline const std::string kWaitThroughIntros = "wait 10000\n";
+// The transition between scenes: 50 steps of more than 100 ms, then the next scene.
+inline const std::string kWaitThroughTransition = "wait 7500\n";
+// A click that ends the start screen's guided tour of the first visit.
+inline const std::string kStopTheStartTour = "click 320 240\nwait 100\n";
+
+inline const std::string kGameButton = ClickAt(kUserScreenRects[CtlGame]);
+inline const std::string kStoryButton = ClickAt(kUserScreenRects[CtlStory]);
+inline const std::string kQuitButton = ClickAt(kUserScreenRects[CtlQuit]);
+inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
+
+// The placeholder scenes' ways on.
+inline const std::string kWalkRight = ClickAt(standin::RightEdge());
+inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
+inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
+
+}  // namespace steps
+
+// The place of a line in a trace, from `from` on; -1 when it is not there.
+inline int IndexOf(const std::vector<std::string>& lines, const std::string& line, int from = 0) {
+  for (size_t i = size_t(from < 0 ? 0 : from); i < lines.size(); ++i) {
+    if (lines[i] == line) return int(i);
+  }
+  return -1;
+}
