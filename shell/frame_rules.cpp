@@ -33,8 +33,9 @@ FrameRoute RouteFor(int mode, int sub, bool storyVideoPending) {
   }
 }
 
-bool MainWindowPopsEvent(FrameRoute route) {
-  return route != FrameRoute::FirstSeriesScene && route != FrameRoute::Nothing && route != FrameRoute::Quit;
+bool MainWindowPopsEvent(FrameRoute route, int screenMode) {
+  if (route == FrameRoute::Nothing) return screenMode == ModeStart || IsSecondSeriesScene(screenMode);
+  return route != FrameRoute::FirstSeriesScene && route != FrameRoute::Quit;
 }
 
 bool PushSubMode(SubModeStack& stack, int& depth, int& subMode, int newSubMode) {

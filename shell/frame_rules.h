@@ -23,9 +23,16 @@ enum class FrameRoute {
 
 FrameRoute RouteFor(int screenMode, int subMode, bool storyVideoPending);
 
+// Whether a full-screen video has the screen: the video modes, and the
+// tour's mode while its story video is pending. No page copy then.
+inline bool VideoHasTheScreen(int screenMode, bool storyVideoPending) {
+  return IsVideoMode(screenMode) || (screenMode == ModeDemo && storyVideoPending);
+}
+
 // Whether this frame's mouse event is taken by the main window (the
-// first-series scenes take theirs themselves).
-bool MainWindowPopsEvent(FrameRoute route);
+// first-series scenes take theirs themselves). The start and second-series
+// modes take it even when their sub-mode runs no screen.
+bool MainWindowPopsEvent(FrameRoute route, int screenMode);
 
 enum class PopVariant { Start, FirstSeries, SecondSeries };
 

@@ -10,6 +10,7 @@
 #include "engine/gdi_text.h"
 #include "engine/sprite.h"
 #include "platform/types.h"
+#include "shell/frame_rules.h"
 #include "shell/resource_paths.h"
 #include "shell/screen_modes.h"
 #include "shell/user_record.h"
@@ -133,7 +134,7 @@ class CMainWnd : public CDirectDrawWnd {
 
   // The video path of a video mode (-2, -1, 0, 2, 25, 26, 27).
   const std::string& VideoPath(int mode) const;
-  // The screen the current mode and sub-mode dispatch to, for tests and the trace.
+  // When the last frame ran (the 20 ms gate's reference).
   uint32_t LastFrameTime() const { return m_lastFrameTime; }
 
  private:
@@ -142,7 +143,7 @@ class CMainWnd : public CDirectDrawWnd {
   void PlayModeVideo(int w, int h, bool withoutSound);
   void DeleteSoundManager();
   void CreateSoundManager();
-  void ApplyPopRule(int variant);
+  void ApplyPopRule(PopVariant variant);
   void TraceModeChanges();
   std::string SceneMusicPath() const;
 

@@ -109,8 +109,7 @@ void CMainWnd::UpdateFrame() {
 
   DispatchFrame(now);
   if (CDirectCursor::IsShown()) m_cursor.DrawOnBackSurface();
-  const bool videoOnScreen = IsVideoMode(m_nScreenMode) || (m_nScreenMode == ModeDemo && m_bStoryVideoPending);
-  if (!videoOnScreen) {
+  if (!VideoHasTheScreen(m_nScreenMode, m_bStoryVideoPending != 0)) {
     BlitClipped(m_pPrimary.get(), PictureLeft(), PictureTop(), kPictureWidth, kPictureHeight, m_pBackBuffer.get(), 0,
                 0, kPictureWidth, kPictureHeight, FALSE);
   }
@@ -127,16 +126,14 @@ void CMainWnd::UpdateFrame() {
 void CMainWnd::DispatchFrame(uint32_t now) {
   // The start and scene modes honour a pop request before they pick their screen.
   if (m_nScreenMode == ModeStart) {
-    ApplyPopRule(int(PopVariant::Start));
+    ApplyPopRule(PopVariant::Start);
   } else if (IsFirstSeriesScene(m_nScreenMode)) {
-    ApplyPopRule(int(PopVariant::FirstSeries));
+    ApplyPopRule(PopVariant::FirstSeries);
   } else if (IsSecondSeriesScene(m_nScreenMode)) {
-    ApplyPopRule(int(PopVariant::SecondSeries));
+    ApplyPopRule(PopVariant::SecondSeries);
   }
   const FrameRoute route = RouteFor(m_nScreenMode, m_nSubMode, m_bStoryVideoPending != 0);
-  const bool pops = route == FrameRoute::Nothing ? (m_nScreenMode == ModeStart || IsSecondSeriesScene(m_nScreenMode))
-                                                 : MainWindowPopsEvent(route);
-  m_bHaveEvent = pops && m_cursor.PopMouseEvent(&m_frameEvent) != FALSE;
+  m_bHaveEvent = MainWindowPopsEvent(route, m_nScreenMode) && m_cursor.PopMouseEvent(&m_frameEvent) != FALSE;
   const bool leftDown = m_bHaveEvent && m_frameEvent.type == LeftDown;
   const bool leftUp = m_bHaveEvent && m_frameEvent.type == LeftUp;
   const int x = m_frameEvent.x;
@@ -261,8 +258,8 @@ std::string CMainWnd::SceneMusicPath() const {
   }
 }
 
-void CMainWnd::ApplyPopRule(int variant) {
-  const PopOutcome out = ApplyPop(m_subModeStack, m_nSubModeDepth, m_nSubMode, m_bPopSubMode, PopVariant(variant));
+void CMainWnd::ApplyPopRule(PopVariant variant) {
+  const PopOutcome out = ApplyPop(m_subModeStack, m_nSubModeDepth, m_nSubMode, m_bPopSubMode, variant);
   if (!out.popped) return;
   if (out.stopAllSounds && m_pSoundManager) m_pSoundManager->StopAll();
   if (out.restartSceneMusic && m_pSoundManager) m_pSoundManager->PlayWave(SceneMusicPath(), TRUE, TRUE);
@@ -320,8 +317,7 @@ BOOL CMainWnd::OnMciNotify() {
     default:
       break;
   }
-  const bool videoPlaying = IsVideoMode(m_nScreenMode) || (m_nScreenMode == ModeDemo && m_bStoryVideoPending);
-  if (!m_pSoundManager && !videoPlaying) CreateSoundManager();
+  if (!m_pSoundManager && !VideoHasTheScreen(m_nScreenMode, m_bStoryVideoPending != 0)) CreateSoundManager();
   if (!IsVideoMode(m_nScreenMode) && m_nScreenMode != ModeQuit) m_cursor.Show(TRUE);
   TraceModeChanges();
   return TRUE;

@@ -42,8 +42,12 @@ TEST(FrameRules, DispatchTable) {
   for (const RouteCase& c : cases) {
     EXPECT_EQ(RouteFor(c.mode, c.sub, c.storyVideo), c.route) << "mode " << c.mode << " sub " << c.sub;
   }
-  EXPECT_FALSE(MainWindowPopsEvent(FrameRoute::FirstSeriesScene));
-  EXPECT_TRUE(MainWindowPopsEvent(FrameRoute::LessonScreen));
+  EXPECT_FALSE(MainWindowPopsEvent(FrameRoute::FirstSeriesScene, ModeHawk));
+  EXPECT_TRUE(MainWindowPopsEvent(FrameRoute::LessonScreen, ModeHawk));
+  EXPECT_TRUE(MainWindowPopsEvent(FrameRoute::Nothing, ModeStart));   // an empty sub-mode still drops its event
+  EXPECT_FALSE(MainWindowPopsEvent(FrameRoute::Nothing, ModeBear));  // the scene pops its own
+  EXPECT_FALSE(MainWindowPopsEvent(FrameRoute::Nothing, 4));         // a mode without a screen
+  EXPECT_FALSE(MainWindowPopsEvent(FrameRoute::Quit, ModeQuit));
 }
 
 TEST(FrameRules, StackPushesAndRefusesWhenFull) {
