@@ -24,9 +24,21 @@ void DrawDib8(plat::Surface* surface, int x, int y, const BitmapInfo& colors, co
   // surface's palette; without a palette the values stay as they are.
   std::array<uint8_t, 256> map{};
   if (const plat::Palette* pal = surface->GetPalette()) {
-    plat::Color table[256];
-    for (int i = 0; i < 256; ++i) table[i] = colors.ColorAt(i);
-    map = plat::BuildColorMap(table, 256, pal->Entries());
+    // Pictures and sprite frames come in long runs through the same colour
+    // table onto the same palette: the last map serves while both match.
+    thread_local std::array<plat::Color, 256> lastTable{};
+    thread_local plat::PaletteEntries lastTarget{};
+    thread_local std::array<uint8_t, 256> lastMap{};
+    thread_local bool haveLast = false;
+    std::array<plat::Color, 256> table;
+    for (int i = 0; i < 256; ++i) table[size_t(i)] = colors.ColorAt(i);
+    if (!haveLast || table != lastTable || pal->Entries() != lastTarget) {
+      lastMap = plat::BuildColorMap(table.data(), 256, pal->Entries());
+      lastTable = table;
+      lastTarget = pal->Entries();
+      haveLast = true;
+    }
+    map = lastMap;
   } else {
     for (int i = 0; i < 256; ++i) map[size_t(i)] = uint8_t(i);
   }
