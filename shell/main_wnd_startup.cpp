@@ -5,11 +5,7 @@
 #include "engine/avi_player.h"
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
-#include "lessons/model_screen.h"
-#include "lessons/teach_screen.h"
 #include "platform/clock.h"
-#include "scenes1/first_series_scenes.h"
-#include "scenes2/second_series_scenes.h"
 #include "shell/demo_screen.h"
 #include "shell/main_wnd.h"
 #include "shell/main_wnd_layout.h"
@@ -19,11 +15,7 @@
 #include "shell/strings_file.h"
 #include "shell/user_screen.h"
 
-namespace {
-
-}  // namespace
-
-CMainWnd::CMainWnd() {
+CMainWnd::CMainWnd(const CScreenWiring& screens) : m_screens(screens) {
   m_nScreenMode = ModeLogoVideo;
   ReadStringFile();
   LoadResourceNames();
@@ -71,15 +63,7 @@ const std::string& CMainWnd::VideoPath(int mode) const {
 BOOL CMainWnd::CreateScreens() {
   m_pAviPlayer = std::make_unique<CAviPlayer>();
   m_pUserScreen = std::make_unique<CUserScreen>();
-  m_pHawkScene = std::make_unique<CHawkScene>();
-  m_pBearScene = std::make_unique<CBearScene>();
-  m_pFrogScene = std::make_unique<CFrogScene>();
-  m_pMonkeyGame = std::make_unique<CMonkeyGame>();
-  m_pGooseGame = std::make_unique<CGooseGame>();
-  m_pFoxScene = std::make_unique<CFoxScene>();
-  m_pGooseScene = std::make_unique<CGooseScene>();
-  m_pTeachScreen = std::make_unique<CTeachScreen>();
-  m_pModelScreen = std::make_unique<CModelScreen>();
+  m_screens.CreateScreens(*this);
   m_pDemoScreen = std::make_unique<CDemoScreen>();
   m_pMorphTransition = std::make_unique<CMorphTransition>();
 
