@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "demodata/generator.h"
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
