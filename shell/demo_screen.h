@@ -41,9 +41,10 @@ class CDemoScreen : public CObject {
   std::array<std::string, kTourNarrationCount> m_strNarration;
   std::unique_ptr<CSprite> m_pHandSprite;
 
-  // One tour object exists; its step and the host's clock are the process's.
-  static int s_nTourStep;
-  static uint32_t s_dwHostStepTime;
+  // One tour object exists; its step and the host's clock are the
+  // process's (TheShellState().tour).
+  static int& s_nTourStep;
+  static uint32_t& s_dwHostStepTime;
 
  private:
   void DrawHost();

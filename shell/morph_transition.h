@@ -38,8 +38,8 @@ class CMorphTransition : public CObject {
   std::unique_ptr<CSprite> m_pSprite;
 
   // One transition object exists; its guide keeps walking from where the
-  // previous transition left it.
-  static int s_nGuideFrame;
-  static uint32_t s_dwMorphStepTime;
-  static uint32_t s_dwGuideStepTime;
+  // previous transition left it (TheShellState().transition).
+  static int& s_nGuideFrame;
+  static uint32_t& s_dwMorphStepTime;
+  static uint32_t& s_dwGuideStepTime;
 };

@@ -7,15 +7,19 @@
 
 #include <string>
 
+#include "engine/engine_state.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "shell/main_wnd.h"
+#include "shell/shell_state.h"
 #include "tests/support/shared_tree.h"
 #include "tests/support/temp_dir.h"
 
 class MainWndOnTree : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetEngineState();
+    ResetShellState();
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     oldCwd_ = cwd;
