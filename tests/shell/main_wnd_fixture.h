@@ -30,7 +30,7 @@ class MainWndOnTree : public ::testing::Test {
     settings.homeDir = Home();
     ASSERT_TRUE(plat::System::Get().Start(settings));
     plat::clock::SetVirtual(plat::clock::kStartMs);
-    wnd_ = new CMainWnd();
+    wnd_ = new CMainWnd(Screens());
     ASSERT_TRUE(wnd_->Create("Velmora Duriru", 128));
   }
 
@@ -42,6 +42,8 @@ class MainWndOnTree : public ::testing::Test {
     ASSERT_EQ(::chdir(oldCwd_.c_str()), 0);
   }
 
+  // The screens above the shell: none for the shell's own tests.
+  virtual const CScreenWiring& Screens() const { return NoScreensAbove(); }
   void Advance(uint32_t ms) { plat::clock::AdvanceVirtual(ms); }
   // The folder of the user file.
   std::string Home() const { return dir_ / "home"; }
