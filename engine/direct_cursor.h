@@ -123,7 +123,8 @@ class CDirectCursor : public CObject {
   static std::deque<MouseEvent>& s_eventQueue;  // newest at the front
   static std::unique_ptr<plat::BufferedMouse>& s_pMouse;
   static std::unique_ptr<plat::SignalGroup>& s_pSignals;
-  static std::unique_ptr<plat::Signal>& s_pNotifyEvent, &s_pQuitEvent;
+  static std::unique_ptr<plat::Signal>& s_pNotifyEvent;
+  static std::unique_ptr<plat::Signal>& s_pQuitEvent;
   static std::unique_ptr<std::thread>& s_pThread;
   static std::mutex& s_positionLock, &s_flagLock;
 
