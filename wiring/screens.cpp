@@ -11,6 +11,29 @@
 
 namespace {
 
+// A visit's frame of a screen that enters and updates: the frame's click last.
+template <class Screen>
+void Visit(Screen& screen, CMainWnd* wnd, const ScreenFrameInput& in) {
+  screen.Enter(wnd);
+  screen.Update();
+  if (in.leftDown) screen.OnClick(0, in.x, in.y);
+}
+
+// A frame of a mini game: it starts (once per round) and updates.
+template <class Game>
+void Play(Game& game, CMainWnd* wnd, const ScreenFrameInput& in) {
+  game.Start(wnd);
+  game.Update();
+  if (in.leftDown) game.OnClick(0, in.x, in.y);
+}
+
+// A frame of a first-series scene, which takes its mouse events itself.
+template <class Scene>
+void Walk(Scene& scene, CMainWnd* wnd, uint32_t now) {
+  scene.Enter(wnd);
+  scene.Frame(now);
+}
+
 class CVelmoraScreens final : public CScreenWiring {
  public:
   void CreateScreens(CMainWnd& wnd) const override {
@@ -27,52 +50,36 @@ class CVelmoraScreens final : public CScreenWiring {
 
   void RunFrame(CMainWnd& wnd, FrameRoute route, const ScreenFrameInput& in) const override {
     CMainWnd* const w = &wnd;
-    const bool fox = wnd.m_nScreenMode == ModeFox;
+    const int mode = wnd.m_nScreenMode;
     switch (route) {
       case FrameRoute::ModelScreen:
-        wnd.m_pModelScreen->Enter(w);
-        wnd.m_pModelScreen->Update();
-        if (in.leftDown) wnd.m_pModelScreen->OnClick(0, in.x, in.y);
+        Visit(*wnd.m_pModelScreen, w, in);
         break;
       case FrameRoute::LessonScreen:
-        wnd.m_pTeachScreen->Enter(w);
-        wnd.m_pTeachScreen->Update();
-        if (in.leftDown) wnd.m_pTeachScreen->OnClick(0, in.x, in.y);
+        Visit(*wnd.m_pTeachScreen, w, in);
         if (in.leftUp) wnd.m_pTeachScreen->OnButtonUp(0, in.x, in.y);
         break;
       case FrameRoute::FirstSeriesScene:
-        // These scenes take their mouse events themselves.
-        if (wnd.m_nScreenMode == ModeHawk) {
-          wnd.m_pHawkScene->Enter(w);
-          wnd.m_pHawkScene->Frame(in.now);
-        } else if (wnd.m_nScreenMode == ModeBear) {
-          wnd.m_pBearScene->Enter(w);
-          wnd.m_pBearScene->Frame(in.now);
+        if (mode == ModeHawk) {
+          Walk(*wnd.m_pHawkScene, w, in.now);
+        } else if (mode == ModeBear) {
+          Walk(*wnd.m_pBearScene, w, in.now);
         } else {
-          wnd.m_pFrogScene->Enter(w);
-          wnd.m_pFrogScene->Frame(in.now);
+          Walk(*wnd.m_pFrogScene, w, in.now);
         }
         break;
       case FrameRoute::SecondSeriesScene:
-        if (fox) {
-          wnd.m_pFoxScene->Enter(w);
-          wnd.m_pFoxScene->Update();
-          if (in.leftDown) wnd.m_pFoxScene->OnClick(0, in.x, in.y);
+        if (mode == ModeFox) {
+          Visit(*wnd.m_pFoxScene, w, in);
         } else {
-          wnd.m_pGooseScene->Enter(w);
-          wnd.m_pGooseScene->Update();
-          if (in.leftDown) wnd.m_pGooseScene->OnClick(0, in.x, in.y);
+          Visit(*wnd.m_pGooseScene, w, in);
         }
         break;
       case FrameRoute::MiniGame:
-        if (fox) {
-          wnd.m_pMonkeyGame->Start(w);
-          wnd.m_pMonkeyGame->Update();
-          if (in.leftDown) wnd.m_pMonkeyGame->OnClick(0, in.x, in.y);
+        if (mode == ModeFox) {
+          Play(*wnd.m_pMonkeyGame, w, in);
         } else {
-          wnd.m_pGooseGame->Start(w);
-          wnd.m_pGooseGame->Update();
-          if (in.leftDown) wnd.m_pGooseGame->OnClick(0, in.x, in.y);
+          Play(*wnd.m_pGooseGame, w, in);
         }
         break;
       default:
