@@ -35,8 +35,8 @@ bool StartDecompressing(JpegReader* reader) {
   jpeg_start_decompress(&d);
   reader->decompressor = JpegOutput{d.output_width, d.output_height, d.output_components};
   reader->nRowStride = int(d.output_width) * d.output_components;
-  decoder->rows = (*d.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d), JPOOL_IMAGE,
-                                         JDIMENSION(reader->nRowStride), 1);
+  decoder->rows =
+      (*d.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d), JPOOL_IMAGE, JDIMENSION(reader->nRowStride), 1);
   reader->pRow = decoder->rows[0];
   return true;
 }

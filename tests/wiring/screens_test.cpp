@@ -46,8 +46,10 @@ TEST_F(WiredWindow, EachSceneModeNamesTheMusicOfItsLayout) {
     int mode;
     std::string music;
   } cases[] = {
-      {ModeHawk, kHawkMusicPath}, {ModeBear, kBearMusicPath},   {ModeFrog, kFrogMusicPath}, {ModeFox, kFoxMusicPath},
-      {ModeGoose, kGooseMusicPath}, {ModeStart, ""},            {ModeMorphToFox, ""},       {ModeQuit, ""},
+      {ModeHawk, kHawkMusicPath},   {ModeBear, kBearMusicPath},
+      {ModeFrog, kFrogMusicPath},   {ModeFox, kFoxMusicPath},
+      {ModeGoose, kGooseMusicPath}, {ModeStart, ""},
+      {ModeMorphToFox, ""},         {ModeQuit, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(VelmoraScreens().SceneMusicPath(c.mode), c.music) << c.mode;
 }
@@ -56,8 +58,11 @@ TEST_F(WiredWindow, EachSceneModeRunsItsOwnScene) {
   const struct {
     int mode;
     const char* music;
-  } cases[] = {{ModeHawk, kHawkMusicPath}, {ModeBear, kBearMusicPath}, {ModeFrog, kFrogMusicPath},
-               {ModeFox, kFoxMusicPath},   {ModeGoose, kGooseMusicPath}};
+  } cases[] = {{ModeHawk, kHawkMusicPath},
+               {ModeBear, kBearMusicPath},
+               {ModeFrog, kFrogMusicPath},
+               {ModeFox, kFoxMusicPath},
+               {ModeGoose, kGooseMusicPath}};
   for (const auto& c : cases) {
     wnd_->m_nScreenMode = c.mode;
     wnd_->m_nSubMode = SubStory;
