@@ -25,7 +25,10 @@ int CAviPlayer::Open(const std::string& path, int x, int y, int maxWidth, int ma
   m_nY = y;
   m_nMaxWidth = maxWidth;
   m_nMaxHeight = maxHeight;
-  m_pStream = plat::VideoFrameReader::Open(path);
+  // A step video is never larger than the picture it is drawn into.
+  const int maxW = m_pTarget ? m_pTarget->Width() : kMaxStepVideoWidth;
+  const int maxH = m_pTarget ? m_pTarget->Height() : kMaxStepVideoHeight;
+  m_pStream = plat::VideoFrameReader::Open(path, maxW, maxH);
   if (!m_pStream) return 0;
   m_streamInfo = m_pStream->Info();
   const uint32_t perSecond = m_streamInfo.scale ? m_streamInfo.rate / m_streamInfo.scale : 0;
@@ -126,12 +129,14 @@ int CAviPlayer::DrawFrame(long frame) {
   } else {
     m_nFrame = frame;
   }
-  // The read one past the last frame finds nothing and leaves the last picture.
+  // The read one past the last frame finds nothing and leaves the last
+  // picture. Only a frame that cannot be read ends the video; one that
+  // cannot be decoded leaves the picture before it on show.
   if (m_nFrame != end && m_nFrame != m_nEndFrame) {
     const plat::FrameRead r =
         m_pStream->ReadFrame(m_nFrame - m_nFirstFrame, TargetColors(), m_pBits.data(), m_nBitsPitch);
-    if (r != plat::FrameRead::Ok) return -1;
-    DrawDib();
+    if (r == plat::FrameRead::ReadError) return -1;
+    if (r == plat::FrameRead::Ok) DrawDib();
   }
   Show();
   if (frame >= 0) return 1;

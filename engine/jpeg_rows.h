@@ -12,6 +12,11 @@
 
 #include <jpeglib.h>
 
+// The largest width or height worth reading: pictures are printed at most
+// at a page's size, and twelve inches at 600 dots an inch covers the long
+// side of an A4 or Letter page. A file that declares more is refused.
+constexpr int kMaxPrintablePictureSide = 7200;
+
 struct JpegReader {
   jpeg_error_mgr errorManager;
   jmp_buf jumpBuffer;
@@ -22,6 +27,8 @@ struct JpegReader {
   JSAMPROW pRow = nullptr;
 };
 
+// FALSE when the file cannot be opened, is not a JPEG picture or declares
+// a size beyond kMaxPrintablePictureSide (the last two traced as missing).
 BOOL OpenJpegReader(const std::string& path, JpegReader* reader);
 BOOL ReadJpegRow(JpegReader* reader);
 int CloseJpegReader(JpegReader* reader);

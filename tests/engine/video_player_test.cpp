@@ -5,51 +5,19 @@
 #include <vector>
 
 #include "engine/video_player.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/system.h"
 #include "platform/video.h"
 #include "tests/engine/video_fixture.h"
 
 namespace {
 
-class FullScreenVideo : public ::testing::Test {
+class FullScreenVideo : public FullScreenVideoFixture {
  protected:
   void SetUp() override {
-    plat::clock::UseVirtual(true);
-    Drain();
-    dd_ = plat::DisplayDevice::Create(nullptr);
-    screen_ = dd_->CreateSurface(640, 480, 1);
-    const AviVideo v = NumberedVideo(1, 10, 1, AviCompression::Rle8);
-    screen_->SetPalette(dd_->CreatePalette(v.palette));
-    plat::System::Get().SetPrimarySurface(screen_.get());
+    FullScreenVideoFixture::SetUp();
+    screen_->SetPalette(dd_->CreatePalette(NumberedVideo(1, 10, 1, AviCompression::Rle8).palette));
     path_ = WriteVideo("full.avi", NumberedVideo(5, 10, 1, AviCompression::Rle8));  // half a second
   }
-  void TearDown() override {
-    CloseVideo();
-    Drain();
-    plat::System::Get().ForgetPrimarySurface(screen_.get());
-    plat::clock::UseVirtual(false);
-  }
-  // The end notices waiting in the main loop's queue.
-  static std::vector<uint32_t> Drain() {
-    std::vector<uint32_t> ids;
-    plat::Event e;
-    while (plat::System::Get().PollEvent(e)) {
-      if (e.type == plat::EventType::VideoEnd) ids.push_back(e.param);
-    }
-    return ids;
-  }
-  // Idle passes of 5 ms, as a headless main loop makes them.
-  static void Run(uint32_t ms) {
-    for (uint32_t t = 0; t < ms; t += 5) {
-      plat::PumpVideo();
-      plat::clock::AdvanceVirtual(5);
-    }
-  }
 
-  std::unique_ptr<plat::DisplayDevice> dd_;
-  std::unique_ptr<plat::Surface> screen_;
   std::string path_;
 };
 
