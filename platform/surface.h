@@ -2,6 +2,7 @@
 // Surfaces are 8-bit palette indices; the 16-, 24- and 32-bit depths exist
 // only for the picture converters that other display depths would use.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,12 @@ class Surface {
   void MarkLost() { lost_ = true; }
   void Restore() { lost_ = false; }
 
-  // Bumped on every write, so the presenter can skip a frame that did not change.
-  uint64_t Generation() const { return generation_; }
-  void Touch() { ++generation_; }
+  // Bumped on every write, so the presenter can skip a frame that did not
+  // change. The cursor thread and the main thread both write the screen and
+  // bump it after letting go of the lock, so the count is atomic: no write
+  // is lost, and a presenter that sees the new count sees the new pixels.
+  uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
+  void Touch() { generation_.fetch_add(1, std::memory_order_release); }
 
  private:
   int width_;
@@ -70,7 +74,7 @@ class Surface {
   const Clipper* clipper_ = nullptr;
   bool lost_ = false;
   bool primary_ = false;
-  uint64_t generation_ = 0;
+  std::atomic<uint64_t> generation_{0};
   mutable std::recursive_mutex mutex_;
 };
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test; the threaded parts run once more under ThreadSanitizer.
+# runs every test, built once by gcc and once by clang (each compiler's
+# sanitizers catch faults the other's miss); the threaded parts run once
+# more under ThreadSanitizer, in the tests and in a real window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -8,9 +10,13 @@ jobs="$(nproc)"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 if [ -f tests/tsan_filter.txt ]; then
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Tsan -DVELMORA_BENCH=OFF >/dev/null
-  cmake --build build-tsan -j "$jobs" --target velmora_tests
+  cmake --build build-tsan -j "$jobs" --target velmora_tests velmora velmora-demodata
   build-tsan/velmora_tests --gtest_filter="$(cat tests/tsan_filter.txt)"
+  scripts/tsan-window.sh build-tsan
 fi
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMORA_BENCH=OFF >/dev/null
+cmake --build build-clang -j "$jobs"
+(cd build-clang && ctest --output-on-failure -j "$jobs")
