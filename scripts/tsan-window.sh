@@ -42,8 +42,9 @@ export DISPLAY=":$(cat "$work/display")"
 } >"$work/script.txt"
 
 # Mesa's renderer threads are not instrumented and would be reported
-# falsely; the program's own frames are the same with SDL's software renderer.
-SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+# falsely: SDL's software renderer, straight onto the X window, keeps
+# OpenGL out; the program's own frames are the same.
+SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
   TSAN_OPTIONS="log_path=$work/tsan exitcode=66 second_deadlock_stack=1" \
   VELMORA_DATA="$work/data" VELMORA_HOME="$work/home" VELMORA_WINDOW=640x480 \
   VELMORA_SCRIPT="$work/script.txt" VELMORA_TRACE="$work/trace.txt" \
