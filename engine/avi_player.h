@@ -66,6 +66,8 @@ class CAviPlayer : public CObject {
   int m_nBitsPitch = 0;
   std::vector<uint8_t> m_pBits;  // the decoded frame, rows rounded up to 4 bytes
   uint32_t m_dwLastFrameTime = 0;
+  std::vector<int> m_columns;  // when the shown part is stretched: the frame column of each video column
+  int m_nColumnsFrom = 0;      // the shown width m_columns was made for
   plat::PaletteEntries m_targetColors{};
 };
 

@@ -83,6 +83,11 @@ class Surface {
 // source pixels equal to the source's colour key are left out.
 BlitResult Blit(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, bool useColorKey);
 
+// For each of `to` places (columns or rows), the one of `from` places it
+// shows when `from` places are stretched or squeezed to `to` (the nearest
+// below), so that a scaled copy looks each one up instead of dividing.
+std::vector<int> StretchTable(int from, int to);
+
 // Fills a rectangle (the whole surface when null) with one pixel value.
 BlitResult Fill(Surface& dst, const Rect* rect, uint32_t value);
 

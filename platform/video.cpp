@@ -52,14 +52,6 @@ std::unique_ptr<AVCodecContext, CodecCloser> OpenDecoder(const AVStream* st) {
   return ctx;
 }
 
-// For each of `to` places, the one of `from` places it shows when `from`
-// is stretched or squeezed to `to` (nearest below).
-std::vector<int> ScaleTable(int from, int to) {
-  std::vector<int> table(size_t(std::max(0, to)));
-  for (int i = 0; i < to; ++i) table[size_t(i)] = int(int64_t(i) * from / to);
-  return table;
-}
-
 // Turns decoded frames of any pixel format into indices of a palette, at
 // the size the caller asks for: a picture of another size (a stream may
 // change its frames' size after its header) is scaled to it, so nothing
@@ -139,8 +131,8 @@ class IndexMapper {
       return;
     }
     scaledFrom_ = {srcWidth, srcHeight};
-    columns_ = ScaleTable(srcWidth, width);
-    rows_ = ScaleTable(srcHeight, height);
+    columns_ = StretchTable(srcWidth, width);
+    rows_ = StretchTable(srcHeight, height);
   }
 
   bool havePalMap_ = false;
@@ -368,13 +360,15 @@ class FrameReader : public VideoFrameReader {
 // ---- full-screen playback ----
 
 // Where the picture lands on the screen, worked out once per play: the
-// part of the target rectangle inside the screen, and for each of its
-// columns and rows the picture's column and row it shows.
+// part of the target rectangle inside the screen, and the picture's column
+// and row that each of its columns and rows shows. A picture shown at its
+// own size needs only the offsets; a stretched one looks them up in tables.
 struct Placement {
   Rect visible;
-  std::vector<int> columns;
-  std::vector<int> rows;
-  bool oneToOne = false;  // picture columns map straight onto screen columns
+  int firstColumn = 0;       // at its own size across: the picture column of visible.left
+  int firstRow = 0;          // at its own size down: the picture row of visible.top
+  std::vector<int> columns;  // stretched across: the picture column of each visible column
+  std::vector<int> rows;     // stretched down: the picture row of each visible row
 
   Placement() = default;
   Placement(const Rect& where, int screenWidth, int screenHeight, int videoWidth, int videoHeight) {
@@ -384,11 +378,16 @@ struct Placement {
       visible = Rect{};
       return;
     }
-    const std::vector<int> across = ScaleTable(videoWidth, where.Width());
-    const std::vector<int> down = ScaleTable(videoHeight, where.Height());
-    columns.assign(across.begin() + (visible.left - where.left), across.begin() + (visible.right - where.left));
-    rows.assign(down.begin() + (visible.top - where.top), down.begin() + (visible.bottom - where.top));
-    oneToOne = where.Width() == videoWidth;
+    firstColumn = visible.left - where.left;
+    firstRow = visible.top - where.top;
+    if (where.Width() != videoWidth) columns = Visible(StretchTable(videoWidth, where.Width()), firstColumn, visible.Width());
+    if (where.Height() != videoHeight) rows = Visible(StretchTable(videoHeight, where.Height()), firstRow, visible.Height());
+  }
+  int RowOf(int visibleRow) const { return rows.empty() ? firstRow + visibleRow : rows[size_t(visibleRow)]; }
+
+ private:
+  static std::vector<int> Visible(const std::vector<int>& all, int first, int count) {
+    return std::vector<int>(all.begin() + first, all.begin() + first + count);
   }
 };
 
@@ -435,16 +434,16 @@ void EndPlay(uint32_t id) {
 
 void DrawPicture(Play& p) {
   const Placement& at = p.placement;
-  if (!p.screen || p.shown < 0 || at.rows.empty()) return;
+  if (!p.screen || p.shown < 0 || at.visible.Height() <= 0) return;
   Surface& s = *p.screen;
   const size_t videoWidth = size_t(p.source.Info().width);
-  const size_t n = at.columns.size();
+  const size_t n = size_t(at.visible.Width());
   std::lock_guard<std::recursive_mutex> lock(s.Mutex());
-  for (size_t i = 0; i < at.rows.size(); ++i) {
-    const uint8_t* src = p.picture.data() + size_t(at.rows[i]) * videoWidth;
-    uint8_t* dst = s.Row(at.visible.top + int(i)) + at.visible.left;
-    if (at.oneToOne) {
-      std::memcpy(dst, src + at.columns[0], n);
+  for (int i = 0; i < at.visible.Height(); ++i) {
+    const uint8_t* src = p.picture.data() + size_t(at.RowOf(i)) * videoWidth;
+    uint8_t* dst = s.Row(at.visible.top + i) + at.visible.left;
+    if (at.columns.empty()) {
+      std::memcpy(dst, src + at.firstColumn, n);
     } else {
       for (size_t x = 0; x < n; ++x) dst[x] = src[at.columns[x]];
     }

@@ -69,6 +69,28 @@ TEST_F(FullScreenVideo, WidthZeroPlaysAtTheVideosOwnSize) {
   EXPECT_EQ(screen_->Row(120)[130], 0);
 }
 
+TEST_F(FullScreenVideo, AStretchedVideoIsClippedToTheScreen) {
+  // 30 x 20 at twice its size; top-left marks the top-left picture pixel.
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 0, 0, 60, 40));
+  EXPECT_EQ(screen_->Row(1)[1], 1);
+  EXPECT_EQ(screen_->Row(0)[2], 10);
+  EXPECT_EQ(screen_->Row(39)[59], 10);
+  EXPECT_EQ(screen_->Row(40)[60], 0);
+  CloseVideo();
+  Drain();
+  plat::Fill(*screen_, nullptr, 0);
+  // Off the left and top edges, and past the right and bottom ones.
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, -2, -2, 60, 40));
+  EXPECT_EQ(screen_->Row(0)[0], 10);  // picture pixel (1, 1)
+  EXPECT_EQ(screen_->Row(37)[57], 10);
+  EXPECT_EQ(screen_->Row(38)[58], 0);
+  CloseVideo();
+  Drain();
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 620, 470, 60, 40));
+  EXPECT_EQ(screen_->Row(471)[621], 1);
+  EXPECT_EQ(screen_->Row(479)[639], 10);
+}
+
 TEST_F(FullScreenVideo, ItsSoundGoesToTheSoundSink) {
   size_t frames = 0;
   int rate = 0;
