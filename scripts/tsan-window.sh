@@ -27,6 +27,10 @@ trap cleanup EXIT
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+if [ ! -s "$work/display" ]; then
+  echo "tsan-window: Xvfb did not start" >&2
+  exit 1
+fi
 export DISPLAY=":$(cat "$work/display")"
 
 # Clicks skip the three intro videos; then the start screen, with its
@@ -51,13 +55,16 @@ SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy 
   "$build/velmora" &
 app=$!
 
+# A sanitizer build on a busy machine may take a while to open its window.
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   window="$(xdotool search --onlyvisible --name Velmora 2>/dev/null | head -n 1 || true)"
   [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
 if [ -z "$window" ]; then
+  cat "$work"/tsan.* >&2 2>/dev/null || true
   echo "tsan-window: the program's window did not appear" >&2
   exit 1
 fi
