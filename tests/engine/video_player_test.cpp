@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/mfc/wnd.h"
 #include "engine/video_player.h"
 #include "platform/video.h"
 #include "tests/engine/video_fixture.h"
@@ -67,6 +68,27 @@ TEST_F(FullScreenVideo, WidthZeroPlaysAtTheVideosOwnSize) {
   ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 100, 100, 0, 0));
   EXPECT_EQ(screen_->Row(119)[129], 10);
   EXPECT_EQ(screen_->Row(120)[130], 0);
+}
+
+// A window that counts how often it was asked to erase its background.
+class ErasedWnd : public CWnd {
+ public:
+  BOOL OnEraseBkgnd() override {
+    ++erased;
+    return TRUE;
+  }
+  int erased = 0;
+};
+
+TEST_F(FullScreenVideo, ClosingTheVideoErasesTheWindowItCovered) {
+  ErasedWnd wnd;
+  ASSERT_TRUE(PlayVideoInWindow(path_, &wnd, 0, 0, 0, 0));
+  Run(100);
+  EXPECT_EQ(wnd.erased, 0);
+  CloseVideo();
+  EXPECT_EQ(wnd.erased, 1);
+  CloseVideo();
+  EXPECT_EQ(wnd.erased, 1);
 }
 
 TEST_F(FullScreenVideo, AStretchedVideoIsClippedToTheScreen) {
