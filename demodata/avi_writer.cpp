@@ -132,8 +132,9 @@ void StreamHeader(Riff& r, const char* type, uint32_t handler, uint32_t scale, u
 
 std::vector<uint8_t> EncodeAvi(const AviVideo& v) {
   const bool storedRaw = v.compression == AviCompression::Stored && v.codec.empty();
-  const bool indexed =
-      v.compression == AviCompression::Uncompressed || v.compression == AviCompression::Rle8 || storedRaw;
+  const bool storedRle = v.compression == AviCompression::Stored && v.codec == "RLE8";
+  const bool indexed = v.compression == AviCompression::Uncompressed || v.compression == AviCompression::Rle8 ||
+                       storedRaw || storedRle;
   std::vector<std::vector<uint8_t>> chunks;
   size_t largest = 0;
   for (size_t i = 0; i < v.frames.size(); ++i) {
@@ -142,9 +143,11 @@ std::vector<uint8_t> EncodeAvi(const AviVideo& v) {
   }
   // The codec as the stream header and the format name it; 0 for uncompressed.
   uint32_t codec = 0;
-  if (v.compression == AviCompression::Rle8) codec = 1;
+  if (v.compression == AviCompression::Rle8 || storedRle) codec = 1;
   if (v.compression == AviCompression::Mjpeg) codec = FourCcValue("MJPG");
-  if (v.compression == AviCompression::Stored && !storedRaw) codec = FourCcValue((v.codec + "    ").c_str());
+  if (v.compression == AviCompression::Stored && !storedRaw && !storedRle) {
+    codec = FourCcValue((v.codec + "    ").c_str());
+  }
   const uint32_t handler = indexed ? 0 : codec;
   const bool sound = !v.sound.empty();
   const uint32_t frames = uint32_t(v.frames.size());

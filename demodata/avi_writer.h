@@ -29,7 +29,9 @@ struct AviVideo {
   std::vector<std::vector<uint8_t>> frames;
   // Mjpeg: sizes of frames that differ from the header's (empty: every frame at width x height).
   std::vector<AviFrameSize> frameSizes;
-  std::string codec;  // Stored: the four-character code the headers name; empty: uncompressed 8-bit
+  // Stored: the four-character code the headers name; empty: uncompressed
+  // 8-bit; "RLE8": 8-bit run-length coded.
+  std::string codec;
   int soundRate = 22050;
   std::vector<int16_t> sound;  // mono; empty: no sound track
 };

@@ -48,7 +48,8 @@ AviVideo MjpegVideo(int width, int height, const std::vector<AviFrameSize>& size
 AviVideo GrowingVideo() { return MjpegVideo(16, 16, {{16, 16}, {640, 480}, {640, 480}}); }
 
 // A few bytes a frame under a header of any size, stored as they are:
-// under a codec no decoder knows, or as uncompressed pictures.
+// under a codec no decoder knows, or as uncompressed pictures (too short
+// to decode).
 AviVideo StoredVideo(int width, int height, const std::string& codec) {
   AviVideo v;
   v.width = width;
@@ -59,6 +60,14 @@ AviVideo StoredVideo(int width, int height, const std::string& codec) {
   return v;
 }
 AviVideo UnknownCodecVideo(int width, int height) { return StoredVideo(width, height, "VLMX"); }
+
+// Run-length frames that say only "end of picture": two bytes decode to a
+// whole black picture of the header's size, however large.
+AviVideo EmptyRunLengthVideo(int width, int height) {
+  AviVideo v = StoredVideo(width, height, "RLE8");
+  v.frames.assign(2, std::vector<uint8_t>{0, 1});
+  return v;
+}
 
 // Whole uncompressed pictures.
 AviVideo UncompressedVideo(int width, int height) {
@@ -150,7 +159,8 @@ TEST_F(StepVideo, UntrustworthySizesAndUnknownCodecsAreRefused) {
   } cases[] = {
       {"no decoder, two thousand million rows", UnknownCodecVideo(8, 2000000000)},
       {"no decoder, a small picture", UnknownCodecVideo(16, 16)},
-      {"16000 x 16000", StoredVideo(16000, 16000, "")},
+      {"16000 x 16000 that decodes", EmptyRunLengthVideo(16000, 16000)},
+      {"16000 x 16000 that does not decode", StoredVideo(16000, 16000, "")},
       {"one row taller than the screen", UncompressedVideo(640, 481)},
       {"one column wider than the screen", UncompressedVideo(641, 480)},
   };
@@ -164,6 +174,9 @@ TEST_F(StepVideo, UntrustworthySizesAndUnknownCodecsAreRefused) {
     EXPECT_EQ(Shown(0, 0), 0);
     EXPECT_TRUE(trace.Has("missing " + path));
   }
+  // The same two-byte frames at the size of the picture open and play.
+  ASSERT_EQ(player_.Open(WriteVideo("fits.avi", EmptyRunLengthVideo(640, 480)), 0, 0, 640, 480, FALSE), 1);
+  EXPECT_EQ(player_.DrawFrame(-1), 1);
 }
 
 class UntrustedFullScreenVideo : public FullScreenVideoFixture {
@@ -202,7 +215,7 @@ TEST_F(UntrustedFullScreenVideo, ACorruptFrameDoesNotEndTheVideo) {
 }
 
 TEST_F(UntrustedFullScreenVideo, UntrustworthySizesAndUnknownCodecsEndAtOnce) {
-  for (const AviVideo& v : {UnknownCodecVideo(8, 2000000000), StoredVideo(16000, 16000, "")}) {
+  for (const AviVideo& v : {UnknownCodecVideo(8, 2000000000), EmptyRunLengthVideo(16000, 16000)}) {
     TraceCapture trace;
     const std::string path = WriteVideo("refused.avi", v);
     EXPECT_FALSE(PlayVideoInWindow(path, nullptr, 0, 0, 0, 0));
