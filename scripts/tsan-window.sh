@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build-tsan}"
 seconds="${VELMORA_TSAN_SECONDS:-8}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Tsan -DVELMORA_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target velmora velmora-demodata >/dev/null
 
 work="$(mktemp -d)"
