@@ -380,8 +380,12 @@ struct Placement {
     }
     firstColumn = visible.left - where.left;
     firstRow = visible.top - where.top;
-    if (where.Width() != videoWidth) columns = Visible(StretchTable(videoWidth, where.Width()), firstColumn, visible.Width());
-    if (where.Height() != videoHeight) rows = Visible(StretchTable(videoHeight, where.Height()), firstRow, visible.Height());
+    if (where.Width() != videoWidth) {
+      columns = Visible(StretchTable(videoWidth, where.Width()), firstColumn, visible.Width());
+    }
+    if (where.Height() != videoHeight) {
+      rows = Visible(StretchTable(videoHeight, where.Height()), firstRow, visible.Height());
+    }
   }
   int RowOf(int visibleRow) const { return rows.empty() ? firstRow + visibleRow : rows[size_t(visibleRow)]; }
 

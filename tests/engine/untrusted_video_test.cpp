@@ -77,19 +77,19 @@ AviVideo UncompressedVideo(int width, int height) {
   return v;
 }
 
+// A 16 x 16 JPEG picture of one of the three colours.
+std::vector<uint8_t> SolidJpeg(uint8_t index) {
+  const plat::Color c = ThreeColours()[index];
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < 16 * 16; ++i) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  return EncodeJpeg(16, 16, 3, rgb);
+}
+
 // Motion JPEG whose middle frame is not a picture at all.
 AviVideo CorruptMiddleFrameVideo() {
-  AviVideo v = MjpegVideo(16, 16, {{16, 16}, {16, 16}, {16, 16}});
-  AviVideo stored = v;
-  stored.compression = AviCompression::Stored;
-  stored.codec = "MJPG";
-  for (size_t i = 0; i < v.frames.size(); ++i) {
-    std::vector<uint8_t> rgb;
-    for (uint8_t index : v.frames[i]) rgb.insert(rgb.end(), {v.palette[index].r, v.palette[index].g, v.palette[index].b});
-    stored.frames[i] = EncodeJpeg(16, 16, 3, rgb);
-  }
-  stored.frames[1].assign(200, 0x33);
-  return stored;
+  AviVideo v = StoredVideo(16, 16, "MJPG");
+  v.frames = {SolidJpeg(kRed), std::vector<uint8_t>(200, 0x33), SolidJpeg(kBlue)};
+  return v;
 }
 
 class StepVideo : public ::testing::Test {
