@@ -36,10 +36,11 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(cat "$work/display")"
 
-# Clicks skip the three intro videos; then the start screen, with its
-# cursor, stays up while the pointer moves.
+# The pointer moves over the first intro video (the cursor hidden, its
+# thread still keeping what lies under it), clicks skip the three videos,
+# then the start screen, with its cursor, stays up while the pointer moves.
 {
-  echo "wait 1000"
+  echo "wait 2000"
   for _ in 1 2 3; do
     echo "click 320 240"
     echo "wait 600"
