@@ -1,16 +1,25 @@
 // Reading a JPEG picture one decoded row at a time, on libjpeg, for the
 // printing of pictures. Colour rows come out blue, green, red: the byte
 // order of a 24-bit DIB row. The library's fatal errors end the operation
-// in progress with FALSE instead of ending the program.
+// in progress with FALSE instead of ending the program. No libjpeg type
+// shows here: the library's objects live in engine/jpeg_rows_decoder.h.
 #pragma once
-#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
-// BOOL, TRUE and FALSE first: libjpeg defines its own only when they are absent.
 #include "engine/mfc/object.h"
 
-#include <jpeglib.h>
+struct JpegDecoder;
+
+// What the caller reads of the decompressor once the reader is open, under
+// the library's names.
+struct JpegOutput {
+  unsigned output_width = 0;
+  unsigned output_height = 0;
+  int output_components = 0;
+};
 
 // The largest width or height worth reading: pictures are printed at most
 // at a page's size, and twelve inches at 600 dots an inch covers the long
@@ -18,13 +27,17 @@
 constexpr int kMaxPrintablePictureSide = 7200;
 
 struct JpegReader {
-  jpeg_error_mgr errorManager;
-  jmp_buf jumpBuffer;
+  JpegReader();
+  ~JpegReader();
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+
   FILE* pFile = nullptr;
-  jpeg_decompress_struct decompressor;
+  JpegOutput decompressor;
   int nRowStride = 0;
-  JSAMPARRAY rows = nullptr;
-  JSAMPROW pRow = nullptr;
+  uint8_t* pRow = nullptr;  // the decoded row after each ReadJpegRow
+  // The library's error manager, jump buffer and decompression object.
+  std::unique_ptr<JpegDecoder> pDecoder;
 };
 
 // FALSE when the file cannot be opened, is not a JPEG picture or declares
@@ -32,4 +45,3 @@ struct JpegReader {
 BOOL OpenJpegReader(const std::string& path, JpegReader* reader);
 BOOL ReadJpegRow(JpegReader* reader);
 int CloseJpegReader(JpegReader* reader);
-void OnJpegError(j_common_ptr info);
