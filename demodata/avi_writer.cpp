@@ -133,8 +133,8 @@ void StreamHeader(Riff& r, const char* type, uint32_t handler, uint32_t scale, u
 std::vector<uint8_t> EncodeAvi(const AviVideo& v) {
   const bool storedRaw = v.compression == AviCompression::Stored && v.codec.empty();
   const bool storedRle = v.compression == AviCompression::Stored && v.codec == "RLE8";
-  const bool indexed = v.compression == AviCompression::Uncompressed || v.compression == AviCompression::Rle8 ||
-                       storedRaw || storedRle;
+  const bool indexed =
+      v.compression == AviCompression::Uncompressed || v.compression == AviCompression::Rle8 || storedRaw || storedRle;
   std::vector<std::vector<uint8_t>> chunks;
   size_t largest = 0;
   for (size_t i = 0; i < v.frames.size(); ++i) {

@@ -97,8 +97,7 @@ class IndexMapper {
   }
 
   // Other formats go through RGB at the asked size; each colour is matched once.
-  bool MapThroughRgb(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch, int width,
-                     int height) {
+  bool MapThroughRgb(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch, int width, int height) {
     sws_.reset(sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), width, height,
                                     AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
     if (!sws_) return false;
@@ -471,8 +470,8 @@ void Step(Play& p) {
   if (due == p.shown) return;
   switch (p.source.DecodeTo(due)) {
     case AviSource::Decoded::Picture: {
-      const PaletteEntries target = p.screen && p.screen->GetPalette() ? p.screen->GetPalette()->Entries()
-                                                                        : p.source.StreamPalette();
+      const PaletteEntries target =
+          p.screen && p.screen->GetPalette() ? p.screen->GetPalette()->Entries() : p.source.StreamPalette();
       p.mapper.Map(p.source.Frame(), target, p.picture.data(), info.width, info.width, info.height);
       break;
     }
@@ -488,8 +487,7 @@ void Step(Play& p) {
 
 }  // namespace
 
-std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const std::string& programPath, int maxWidth,
-                                                         int maxHeight) {
+std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const std::string& programPath, int maxWidth, int maxHeight) {
   auto r = std::make_unique<FrameReader>();
   if (!r->Open(programPath, maxWidth, maxHeight)) return nullptr;
   return r;
