@@ -175,70 +175,76 @@ void FillConvex(Canvas& c, const std::vector<PaperPoint>& pts, uint8_t index) {
   }
 }
 
-void DrawLine(Canvas& c, double x0, double y0, double x1, double y1, uint8_t index, int thickness, int dash) {
-  const double len = std::hypot(x1 - x0, y1 - y0);
+void CanvasPainter::Polygon(const std::vector<PaperPoint>& corners, PaperInk fill, PaperInk edge) {
+  FillConvex(c_, corners, c_.Color(fill.r, fill.g, fill.b));
+  for (size_t k = 0; k < corners.size(); ++k) Line(corners[k], corners[(k + 1) % corners.size()], edge, 1);
+}
+
+void CanvasPainter::Line(PaperPoint a, PaperPoint b, PaperInk ink, double width, double dash) {
+  const uint8_t index = c_.Color(ink.r, ink.g, ink.b);
+  const int thickness = std::max(1, int(std::lround(width)));
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
   const int steps = std::max(1, int(len * 2));
   for (int i = 0; i <= steps; ++i) {
     const double t = double(i) / steps;
     if (dash > 0 && int(t * len / dash) % 2 == 1) continue;
-    const int x = int(std::lround(x0 + (x1 - x0) * t)) - thickness / 2;
-    const int y = int(std::lround(y0 + (y1 - y0) * t)) - thickness / 2;
-    c.FillRect(x, y, thickness, thickness, index);
+    const int x = int(std::lround(a.x + (b.x - a.x) * t)) - thickness / 2;
+    const int y = int(std::lround(a.y + (b.y - a.y) * t)) - thickness / 2;
+    c_.FillRect(x, y, thickness, thickness, index);
   }
+}
+
+void CanvasPainter::Dot(PaperPoint centre, double radius, PaperInk ink) {
+  c_.FillCircle(int(std::lround(centre.x)), int(std::lround(centre.y)), std::max(1, int(std::lround(radius))),
+                c_.Color(ink.r, ink.g, ink.b));
 }
 
 namespace {
 
-std::vector<PaperPoint> OnCanvas(const std::vector<PaperPoint>& pts, const PaperView& v) {
-  std::vector<PaperPoint> out;
-  for (const PaperPoint& p : pts) out.push_back({v.offsetX + p.x * v.scale, v.offsetY + p.y * v.scale});
-  return out;
+PaperPoint OnPicture(const PaperPoint& p, const PaperView& v) { return {v.offsetX + p.x * v.scale, v.offsetY + p.y * v.scale}; }
+
+PaperInk Shaded(uint8_t r, uint8_t g, uint8_t b, double shade) {
+  return {uint8_t(r * shade), uint8_t(g * shade), uint8_t(b * shade)};
 }
 
-uint8_t Shaded(const Canvas& c, uint8_t r, uint8_t g, uint8_t b, double shade) {
-  return c.Color(uint8_t(r * shade), uint8_t(g * shade), uint8_t(b * shade));
-}
+constexpr PaperInk kEdge{70, 55, 45};
+constexpr PaperInk kFoldLine{40, 90, 200};
+constexpr PaperInk kArrow{220, 40, 40};
 
 }  // namespace
 
-void DrawPose(Canvas& c, const FoldPose& pose, const PaperView& view, const PaperColours& colours) {
-  const uint8_t edge = c.Color(70, 55, 45);
+void DrawPose(PaperPainter& painter, const FoldPose& pose, const PaperView& view, const PaperColours& colours) {
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (size_t i = 0; i < pose.layers.size(); ++i) {
     const PaperLayer& l = pose.layers[i];
     const double shade = i < pose.shade.size() ? pose.shade[i] : 1.0;
-    const std::vector<PaperPoint> pts = OnCanvas(l.corners, view);
-    const uint8_t fill = l.colouredSideUp ? Shaded(c, colours.r, colours.g, colours.b, shade)
-                                          : Shaded(c, 250, 248, 236, shade);
-    FillConvex(c, pts, fill);
-    for (size_t k = 0; k < pts.size(); ++k) {
-      const PaperPoint& p = pts[k];
-      const PaperPoint& q = pts[(k + 1) % pts.size()];
-      DrawLine(c, p.x, p.y, q.x, q.y, edge, 1);
-      minX = std::min(minX, p.x);
-      maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y);
-      maxY = std::max(maxY, p.y);
+    std::vector<PaperPoint> pts;
+    for (const PaperPoint& p : l.corners) {
+      pts.push_back(OnPicture(p, view));
+      minX = std::min(minX, pts.back().x);
+      maxX = std::max(maxX, pts.back().x);
+      minY = std::min(minY, pts.back().y);
+      maxY = std::max(maxY, pts.back().y);
     }
+    const PaperInk fill =
+        l.colouredSideUp ? Shaded(colours.r, colours.g, colours.b, shade) : Shaded(255, 255, 255, shade);
+    painter.Polygon(pts, fill, kEdge);
   }
   if (pose.hasFace && maxX > minX) {
-    // Two eyes and a smile in the upper part of the finished model.
+    // Two eyes and a nose in the upper part of the finished model.
     const double w = maxX - minX;
     const double h = maxY - minY;
-    const int eye = std::max(2, int(w / 18));
-    const uint8_t ink = c.Color(20, 20, 30);
+    const double eye = std::max(2.0, w / 18);
     for (double side : {-1.0, 1.0}) {
-      const int ex = int((minX + maxX) / 2 + side * w / 7);
-      const int ey = int(minY + h * 0.35);
-      c.FillCircle(ex, ey, eye, c.Color(255, 255, 255));
-      c.FillCircle(ex, ey, std::max(1, eye / 2), ink);
+      const PaperPoint at{(minX + maxX) / 2 + side * w / 7, minY + h * 0.35};
+      painter.Dot(at, eye, {255, 255, 255});
+      painter.Dot(at, std::max(1.0, eye / 2), {20, 20, 30});
     }
-    c.FillCircle(int((minX + maxX) / 2), int(minY + h * 0.55), std::max(1, eye / 2), c.Color(200, 60, 60));
+    painter.Dot({(minX + maxX) / 2, minY + h * 0.55}, std::max(1.0, eye / 2), {200, 60, 60});
   }
 }
 
-void DrawFoldHint(Canvas& c, const PaperSheet& sheet, const FoldStep& step, const PaperView& view) {
-  const uint8_t hint = c.Color(220, 40, 40);
+void DrawFoldHint(PaperPainter& painter, const PaperSheet& sheet, const FoldStep& step, const PaperView& view) {
   if (step.move == FoldMove::Face) return;
   Line line;
   std::vector<PaperLayer> still;
@@ -272,30 +278,29 @@ void DrawFoldHint(Canvas& c, const PaperSheet& sheet, const FoldStep& step, cons
         hi = std::max(hi, along);
       }
     }
-    const PaperPoint p0{step.a.x + ux * lo, step.a.y + uy * lo};
-    const PaperPoint p1{step.a.x + ux * hi, step.a.y + uy * hi};
-    DrawLine(c, view.offsetX + p0.x * view.scale, view.offsetY + p0.y * view.scale, view.offsetX + p1.x * view.scale,
-             view.offsetY + p1.y * view.scale, c.Color(40, 90, 200), std::max(1, int(view.scale * 1.5)), 4);
+    painter.Line(OnPicture({step.a.x + ux * lo, step.a.y + uy * lo}, view),
+                 OnPicture({step.a.x + ux * hi, step.a.y + uy * hi}, view), kFoldLine, std::max(1.0, view.scale * 1.5),
+                 4);
   }
   // A bowed arrow from the flap to where it lands.
-  const double fx = view.offsetX + from.x * view.scale, fy = view.offsetY + from.y * view.scale;
-  const double tx = view.offsetX + to.x * view.scale, ty = view.offsetY + to.y * view.scale;
-  const double mx = (fx + tx) / 2 - (ty - fy) * 0.25, my = (fy + ty) / 2 + (tx - fx) * 0.25;
-  const int thick = std::max(2, int(view.scale * 2));
-  PaperPoint prev{fx, fy};
+  const PaperPoint f = OnPicture(from, view);
+  const PaperPoint t = OnPicture(to, view);
+  const PaperPoint m{(f.x + t.x) / 2 - (t.y - f.y) * 0.25, (f.y + t.y) / 2 + (t.x - f.x) * 0.25};
+  const double thick = std::max(2.0, view.scale * 2);
+  PaperPoint prev = f;
   for (int i = 1; i <= 16; ++i) {
-    const double t = i / 16.0;
-    const PaperPoint p{(1 - t) * (1 - t) * fx + 2 * (1 - t) * t * mx + t * t * tx,
-                       (1 - t) * (1 - t) * fy + 2 * (1 - t) * t * my + t * t * ty};
-    DrawLine(c, prev.x, prev.y, p.x, p.y, hint, thick);
+    const double u = i / 16.0;
+    const PaperPoint p{(1 - u) * (1 - u) * f.x + 2 * (1 - u) * u * m.x + u * u * t.x,
+                       (1 - u) * (1 - u) * f.y + 2 * (1 - u) * u * m.y + u * u * t.y};
+    painter.Line(prev, p, kArrow, thick);
     prev = p;
   }
-  const double ax = tx - mx, ay = ty - my;
+  const double ax = t.x - m.x, ay = t.y - m.y;
   const double al = std::max(1e-9, std::hypot(ax, ay));
   const double head = 6 * std::max(1.0, view.scale);
   for (double side : {-1.0, 1.0}) {
-    const double hx = tx - (ax / al) * head + side * (-ay / al) * head * 0.6;
-    const double hy = ty - (ay / al) * head + side * (ax / al) * head * 0.6;
-    DrawLine(c, tx, ty, hx, hy, hint, thick);
+    const PaperPoint h{t.x - (ax / al) * head + side * (-ay / al) * head * 0.6,
+                       t.y - (ay / al) * head + side * (ax / al) * head * 0.6};
+    painter.Line(t, h, kArrow, thick);
   }
 }

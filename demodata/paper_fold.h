@@ -50,7 +50,7 @@ struct FoldPose {
 FoldPose PoseDuring(const PaperSheet& sheet, const FoldStep& step, double t);
 FoldPose PoseOf(const PaperSheet& sheet);
 
-// How a pose lands on a canvas: canvas = offset + scale * sheet.
+// How a pose lands on a picture: picture = offset + scale * sheet.
 struct PaperView {
   double scale = 1.0;
   double offsetX = 0;
@@ -61,10 +61,34 @@ struct PaperColours {
   uint8_t r = 200, g = 60, b = 50;  // the coloured side
 };
 
-void DrawPose(Canvas& c, const FoldPose& pose, const PaperView& view, const PaperColours& colours);
-// The fold line, dashed, and an arrow from the flap to where it lands.
-void DrawFoldHint(Canvas& c, const PaperSheet& sheet, const FoldStep& step, const PaperView& view);
-// A thick line between two canvas points.
-void DrawLine(Canvas& c, double x0, double y0, double x1, double y1, uint8_t index, int thickness = 1,
-              int dash = 0);
+struct PaperInk {
+  uint8_t r = 0, g = 0, b = 0;
+};
+
+// What the paper is drawn with: the flat canvas (quick, for the step
+// videos) or the art kit's smooth pictures (tiles, end pages, lists).
+class PaperPainter {
+ public:
+  virtual ~PaperPainter() = default;
+  virtual void Polygon(const std::vector<PaperPoint>& corners, PaperInk fill, PaperInk edge) = 0;
+  // Dashed when `dash` > 0 (the length of a dash and of a gap).
+  virtual void Line(PaperPoint a, PaperPoint b, PaperInk ink, double width, double dash = 0) = 0;
+  virtual void Dot(PaperPoint centre, double radius, PaperInk ink) = 0;
+};
+
+class CanvasPainter : public PaperPainter {
+ public:
+  explicit CanvasPainter(Canvas& c) : c_(c) {}
+  void Polygon(const std::vector<PaperPoint>& corners, PaperInk fill, PaperInk edge) override;
+  void Line(PaperPoint a, PaperPoint b, PaperInk ink, double width, double dash = 0) override;
+  void Dot(PaperPoint centre, double radius, PaperInk ink) override;
+
+ private:
+  Canvas& c_;
+};
+
+void DrawPose(PaperPainter& p, const FoldPose& pose, const PaperView& view, const PaperColours& colours);
+// The fold line, dashed, and a bowed arrow from the flap to where it lands.
+void DrawFoldHint(PaperPainter& p, const PaperSheet& sheet, const FoldStep& step, const PaperView& view);
+// A filled convex polygon on the flat canvas.
 void FillConvex(Canvas& c, const std::vector<PaperPoint>& pts, uint8_t index);

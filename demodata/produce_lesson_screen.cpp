@@ -1,17 +1,19 @@
 // What the lesson screen itself opens: its background with the places of
 // the tiles, panel, video and thumbnails; its buttons; the list of lessons
 // with their titles; the chart of folding symbols; the print-size panel;
-// the demo pointer; the hover narration and the click sounds.
+// the host on the demo button, the demo pointer; the hover narration and
+// the click sounds.
 #include <cmath>
 #include <string>
 
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
+#include "demodata/bmp_writer.h"
 #include "demodata/generator.h"
 #include "demodata/lesson_recipes.h"
-#include "demodata/narration_batch.h"
-#include "demodata/paper_fold.h"
-#include "demodata/rr_writer.h"
 #include "demodata/narration.h"
+#include "demodata/narration_batch.h"
+#include "demodata/paper_art.h"
+#include "demodata/rr_writer.h"
 #include "demodata/tree.h"
 #include "lessons/teach_screen_layout.h"
 #include "shell/resource_paths.h"
@@ -20,10 +22,19 @@
 namespace {
 
 constexpr DemoPaletteKind kUi = DemoPaletteKind::Interface;
+using art::Box;
+using art::Rgb;
 
 std::string PathOf(const TeachFile& f) { return std::string(f.folder) + f.name; }
 
-RrFrameArt FrameOf(const Canvas& c, int dx = 0, int dy = 0) { return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()}; }
+const art::PaletteTarget& Keyed() {
+  static const art::PaletteTarget target = art::ArtTarget(kUi, true);
+  return target;
+}
+const art::PaletteTarget& Opaque() {
+  static const art::PaletteTarget target = art::ArtTarget(kUi, false);
+  return target;
+}
 
 void WriteSprite(DemoTree& tree, const std::string& path, std::vector<RrFrameArt> frames, bool keyed) {
   RrSpriteArt art;
@@ -32,314 +43,305 @@ void WriteSprite(DemoTree& tree, const std::string& path, std::vector<RrFrameArt
   tree.Write(path, EncodeRr(art));
 }
 
-void Panel(Canvas& c, const plat::Rect& r, uint8_t fill, uint8_t edge, int thickness = 2) {
-  c.FillRect(r.left, r.top, r.Width(), r.Height(), fill);
-  c.FrameRect(r.left, r.top, r.Width(), r.Height(), edge, thickness);
+Box Around(const plat::Rect& r, double by) { return art::ToBox(r).Inset(-by); }
+
+art::TextStyle Words(double size, art::Colour ink = art::kInk, art::Align align = art::Align::Centre) {
+  art::TextStyle s = art::TitleStyle(size, ink);
+  s.align = align;
+  return s;
 }
 
-plat::Rect Grown(const plat::Rect& r, int by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
+// Light words on the dark wood of the desk.
+art::TextStyle OnWood(double size) {
+  art::TextStyle s = art::LightStyle(size);
+  s.align = art::Align::Left;
+  return s;
+}
 
-// The lesson page under everything: a wooden desk with a frame for each
-// tile, the panel, the screen of the video with its track, the thumbnail
-// tray and the ribbon the lesson's title is written on.
+// The lesson page under everything: a wooden desk with a paper frame for
+// each tile and for the panel, the screen of the video with its track,
+// the thumbnail tray and the ribbon the lesson's title is written on.
 void WriteBackground(DemoTree& tree) {
-  Canvas c(640, 480, kUi);
-  c.FillRect(0, 0, 640, 480, c.Color(190, 140, 90));
-  for (int y = 14; y < 480; y += 31) c.FillRect(0, y, 640, 1, c.Color(186, 138, 92));
-  const uint8_t wood = c.Color(120, 76, 40);
-  const uint8_t cream = c.Color(250, 242, 220);
-  for (const plat::Rect& r : kStepTileRects) Panel(c, Grown(r, 4), cream, wood, 3);
-  Panel(c, Grown(kTeachRects[CtlStepPanel], 4), cream, wood, 3);
-  Panel(c, plat::Rect{kVideoX - 6, 0, kVideoX + kVideoWidth + 6, 204}, c.Color(70, 60, 70), c.Color(40, 30, 40), 3);
-  // The progress track the knob runs on.
-  c.FillRect(kTrackLeft, 189, kTrackPixels + kKnobWidth, 5, c.Color(30, 25, 30));
-  c.FillRect(kTrackLeft, 190, kTrackPixels + kKnobWidth, 2, c.Color(150, 150, 160));
-  Panel(c, plat::Rect{146, 404, 480, 474}, c.Color(150, 100, 60), wood, 3);
-  c.Text(152, 406, "PRINT A PICTURE", cream, 1);
-  // The title ribbon, the demo button and a sign for the list.
-  Panel(c, kTeachRects[CtlMenu], c.Color(60, 110, 170), c.Color(30, 60, 110), 3);
-  c.Text(4, 102, "CLICK FOR ALL LESSONS", c.Color(250, 240, 200), 1);
-  c.Text(108, 20, "SHOW ME", c.Color(250, 240, 200), 1);
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[PicBackground]), c);
+  art::Picture p(640, 480);
+  art::VerticalGradient(p, {0, 0, 640, 480}, Rgb(200, 150, 100), Rgb(160, 106, 64));
+  for (double y = 18; y < 480; y += 34) {
+    art::Line(p, {0, y}, {640, y + 6}, Rgb(176, 124, 80), 1.5);
+  }
+  for (const plat::Rect& r : kStepTileRects) art::DrawPanel(p, Around(r, 5), art::PanelKind::Paper);
+  art::DrawPanel(p, Around(kTeachRects[CtlStepPanel], 5), art::PanelKind::Paper);
+  // The video's screen, its track below it.
+  art::RoundBox(p, {kVideoX - 8.0, -10, kVideoWidth + 16.0, 216}, 10, Rgb(70, 62, 76), Rgb(40, 32, 44), 3);
+  art::RoundBox(p, {double(kTrackLeft), 188, double(kTrackPixels + kKnobWidth), 7}, 3, Rgb(30, 26, 32),
+                Rgb(150, 150, 160), 1);
+  art::DrawPanel(p, {144, 402, 338, 74}, art::PanelKind::Wood);
+  art::DrawText(p, {150, 403, 200, 12}, "Print a picture", OnWood(12));
+  // The title ribbon over the list's opening.
+  const Box menu = art::ToBox(kTeachRects[CtlMenu]);
+  art::RoundBox(p, menu, 8, Rgb(60, 110, 180), Rgb(30, 60, 110), 3);
+  art::DrawText(p, {4, menu.Bottom() + 1, 160, 13}, "All the lessons", OnWood(12));
+  art::DrawText(p, {106, 16, 80, 22}, "Show me!", OnWood(14));
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[PicBackground]), p, kUi);
+}
+
+enum class Glyph { Up, Down, Left, Right, Play, Stop };
+
+void DrawGlyph(art::Picture& p, Box b, Glyph g, art::Colour ink) {
+  const double cx = b.CentreX(), cy = b.CentreY();
+  const double r = std::min(b.w, b.h) * 0.32;
+  switch (g) {
+    case Glyph::Up: art::Polygon(p, {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}}, ink); break;
+    case Glyph::Down: art::Polygon(p, {{cx - r, cy - r}, {cx + r, cy - r}, {cx, cy + r}}, ink); break;
+    case Glyph::Left: art::Polygon(p, {{cx - r, cy}, {cx + r, cy - r}, {cx + r, cy + r}}, ink); break;
+    case Glyph::Right:
+    case Glyph::Play: art::Polygon(p, {{cx + r, cy}, {cx - r, cy - r}, {cx - r, cy + r}}, ink); break;
+    case Glyph::Stop: art::FillBox(p, {cx - r, cy - r, 2 * r, 2 * r}, ink); break;
+  }
 }
 
 // A two-state button: the normal look on the left, the lit one on the right.
-void WriteTwoState(DemoTree& tree, TeachPicture picture, const plat::Rect& r, void (*glyph)(Canvas&, int, int, int, int, uint8_t)) {
-  const int w = r.Width();
-  const int h = r.Height();
-  Canvas c(2 * w, h, kUi);
-  for (int half = 0; half < 2; ++half) {
-    const uint8_t face = half ? c.Color(255, 220, 60) : c.Color(90, 140, 210);
-    c.FillRect(half * w, 0, w, h, face);
-    c.FrameRect(half * w, 0, w, h, c.Color(30, 30, 60), 1);
-    glyph(c, half * w, 0, w, h, half ? c.Color(170, 40, 20) : c.Color(255, 255, 255));
+void WriteTwoState(DemoTree& tree, TeachPicture picture, TeachControl control, Glyph glyph) {
+  const plat::Rect& r = kTeachRects[control];
+  const double w = r.Width(), h = r.Height();
+  art::Picture p(2 * r.Width(), r.Height());
+  art::Fill(p, Rgb(70, 62, 76));
+  for (int lit = 0; lit < 2; ++lit) {
+    const Box b{lit * w, 0, w, h};
+    art::ButtonLook look;
+    look.radius = std::min(w, h) / 4;
+    look.face = lit ? Rgb(255, 210, 70) : Rgb(110, 160, 230);
+    art::DrawButton(p, b, "", lit ? art::Press::Lit : art::Press::Face, look);
+    DrawGlyph(p, b, glyph, lit ? Rgb(170, 40, 20) : art::kWhite);
   }
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[picture]), c);
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[picture]), p, kUi);
 }
 
-// A triangle pointing along (dx, dy), one of the four directions.
-void Arrow(Canvas& c, int x, int y, int w, int h, uint8_t ink, int dx, int dy) {
-  const int cx = x + w / 2, cy = y + h / 2;
-  const int size = std::min(w, h) / 2 - 2;
-  for (int i = 0; i < size; ++i) {
-    const int half = size - i;
-    if (dx) c.FillRect(cx + dx * (i - size / 2), cy - half, 1, 2 * half, ink);
-    if (dy) c.FillRect(cx - half, cy + dy * (i - size / 2), 2 * half, 1, ink);
-  }
-}
-void ArrowUp(Canvas& c, int x, int y, int w, int h, uint8_t ink) { Arrow(c, x, y, w, h, ink, 0, -1); }
-void ArrowDown(Canvas& c, int x, int y, int w, int h, uint8_t ink) { Arrow(c, x, y, w, h, ink, 0, 1); }
-void ArrowLeft(Canvas& c, int x, int y, int w, int h, uint8_t ink) { Arrow(c, x, y, w, h, ink, -1, 0); }
-void ArrowRight(Canvas& c, int x, int y, int w, int h, uint8_t ink) { Arrow(c, x, y, w, h, ink, 1, 0); }
-void StopSquare(Canvas& c, int x, int y, int w, int h, uint8_t ink) { c.FillRect(x + 3, y + 3, w - 6, h - 6, ink); }
+enum class Icon { Printer, Back, Cancel };
 
-// An animated button: a coloured disc whose ring glows round while the
-// pointer is on it, with a picture in the middle.
-void WriteGlowButton(DemoTree& tree, const std::string& path, int w, int h, const char* label,
-                     void (*picture)(Canvas&, int, int, int, int)) {
-  std::vector<RrFrameArt> frames;
-  for (int f = 0; f < kAnimatedButtonFrames; ++f) {
-    Canvas c(w, h, kUi, 0);
-    const int r = std::min(w, h) / 2 - 1;
-    c.FillCircle(w / 2, h / 2, r, f ? c.Color(255, 230, 120) : c.Color(240, 200, 110));
-    c.FillCircle(w / 2, h / 2, r - 3, c.Color(250, 244, 226));
-    if (f) {
-      const double a = f * 2 * 3.14159265 / kAnimatedButtonFrames;
-      c.FillCircle(int(w / 2 + (r - 2) * std::cos(a)), int(h / 2 + (r - 2) * std::sin(a)), 3, c.Color(230, 60, 40));
+void DrawIcon(art::Picture& p, Box b, Icon icon) {
+  switch (icon) {
+    case Icon::Printer: art::DrawFigure(p, art::kPrinter, b.Inset(b.w * 0.12)); break;
+    case Icon::Back: {
+      const double cx = b.CentreX(), cy = b.CentreY(), s = b.w * 0.3;
+      art::Polygon(p, {{cx - s, cy}, {cx, cy - s * 0.8}, {cx, cy - s * 0.3}, {cx + s, cy - s * 0.3},
+                       {cx + s, cy + s * 0.3}, {cx, cy + s * 0.3}, {cx, cy + s * 0.8}},
+                   Rgb(50, 140, 70), Rgb(20, 70, 30), 1.5);
+      break;
     }
-    picture(c, 0, 0, w, h);
-    if (label) c.Label(0, h - 12, w, 10, label, c.Color(120, 40, 20), c.Color(255, 255, 255), 1);
-    frames.push_back(FrameOf(c));
+    case Icon::Cancel: {
+      const double s = b.w * 0.22;
+      art::Line(p, {b.CentreX() - s, b.CentreY() - s}, {b.CentreX() + s, b.CentreY() + s}, Rgb(210, 40, 40), 5);
+      art::Line(p, {b.CentreX() - s, b.CentreY() + s}, {b.CentreX() + s, b.CentreY() - s}, Rgb(210, 40, 40), 5);
+      break;
+    }
   }
-  WriteSprite(tree, path, std::move(frames), true);
 }
 
-void PrinterPicture(Canvas& c, int x, int y, int w, int h) {
-  const int bx = x + w / 2 - 12, by = y + h / 2 - 8;
-  c.FillRect(bx + 5, by - 4, 14, 6, c.Color(255, 255, 255));
-  c.FrameRect(bx + 5, by - 4, 14, 6, c.Color(60, 60, 60), 1);
-  c.FillRect(bx, by + 2, 24, 10, c.Color(90, 90, 110));
-  c.FillRect(bx + 5, by + 9, 14, 5, c.Color(255, 255, 255));
-  c.FillRect(bx + 19, by + 4, 3, 2, c.Color(80, 220, 80));
+// An animated button: a round badge whose rim sparkles round while the
+// pointer rests on it (frame 0 at rest).
+void WriteGlowButton(DemoTree& tree, TeachSprite sprite, TeachControl control, Icon icon, const char* label) {
+  const plat::Rect& r = kTeachRects[control];
+  std::vector<art::Picture> frames;
+  for (int f = 0; f < kAnimatedButtonFrames; ++f) {
+    art::Picture p(r.Width(), r.Height());
+    const double cx = r.Width() / 2.0, cy = r.Height() / 2.0, rad = std::min(cx, cy) - 1.5;
+    art::Ellipse(p, cx, cy, rad, rad, f ? Rgb(255, 232, 130) : Rgb(244, 206, 120), art::kWoodDark, 2);
+    art::Ellipse(p, cx, cy, rad - 4, rad - 4, art::kPaper);
+    if (f) {
+      const double a = (f - 1) * 2 * M_PI / (kAnimatedButtonFrames - 1);
+      art::Ellipse(p, cx + (rad - 2) * std::cos(a), cy + (rad - 2) * std::sin(a), 3.5, 3.5, Rgb(255, 255, 255),
+                   Rgb(230, 120, 30), 1);
+    }
+    const double textH = label ? 11 : 0;
+    DrawIcon(p, {4, 3, r.Width() - 8.0, r.Height() - 6.0 - textH}, icon);
+    if (label) art::DrawText(p, {0, r.Height() - 15.0, double(r.Width()), 11}, label, Words(10, Rgb(110, 40, 20)));
+    frames.push_back(std::move(p));
+  }
+  WriteSprite(tree, PathOf(kTeachSpriteFiles[sprite]), art::SpriteFrames(frames, Keyed()), true);
 }
 
-void BackPicture(Canvas& c, int x, int y, int w, int h) {
-  const int cx = x + w / 2, cy = y + h / 2 - 2;
-  const uint8_t ink = c.Color(40, 110, 60);
-  for (int i = 0; i < 12; ++i) c.FillRect(cx - 12 + i, cy - i / 2, 1, i + 1, ink);
-  c.FillRect(cx, cy - 3, 12, 7, ink);
-}
-
-void CrossPicture(Canvas& c, int x, int y, int w, int h) {
-  const int cx = x + w / 2, cy = y + h / 2 - 2;
-  DrawLine(c, cx - 8, cy - 8, cx + 8, cy + 8, c.Color(200, 40, 40), 4);
-  DrawLine(c, cx - 8, cy + 8, cx + 8, cy - 8, c.Color(200, 40, 40), 4);
+// The sign that opens the chart: a valley-fold line and its name.
+void WriteChartButton(DemoTree& tree) {
+  const plat::Rect& r = kTeachRects[CtlChart];
+  std::vector<art::Picture> frames;
+  for (int lit = 0; lit < 2; ++lit) {
+    art::Picture p(r.Width(), r.Height());
+    art::RoundBox(p, {1, 1, r.Width() - 2.0, r.Height() - 2.0}, 8, lit ? Rgb(255, 234, 140) : art::kPaper,
+                  art::kWoodDark, 2.5);
+    PicturePainter line(p);
+    line.Line({12, 18}, {r.Width() - 12.0, 18}, {40, 90, 200}, 2.5, 5);
+    art::DrawText(p, {4, 26, r.Width() - 8.0, 24}, "Symbols", Words(16, lit ? Rgb(200, 40, 20) : Rgb(90, 50, 30)));
+    frames.push_back(std::move(p));
+  }
+  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprChartButton]), art::SpriteFrames(frames, Keyed()), true);
 }
 
 void WriteButtons(DemoTree& tree) {
-  WriteTwoState(tree, PicPlay, kTeachRects[CtlPlay], ArrowRight);
-  WriteTwoState(tree, PicStop, kTeachRects[CtlStop], StopSquare);
-  WriteTwoState(tree, PicListUp, kTeachRects[CtlListUp], ArrowUp);
-  WriteTwoState(tree, PicListDown, kTeachRects[CtlListDown], ArrowDown);
-  WriteTwoState(tree, PicPrevPage, kTeachRects[CtlPrevPage], ArrowLeft);
-  WriteTwoState(tree, PicNextPage, kTeachRects[CtlNextPage], ArrowRight);
-  auto size = [](TeachControl c) { return kTeachRects[c]; };
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprPrint]), size(CtlPrint).Width(), size(CtlPrint).Height(), nullptr,
-                  PrinterPicture);
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprBack]), size(CtlBack).Width(), size(CtlBack).Height(), "BACK",
-                  BackPicture);
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprChartPrint]), size(CtlChartPrint).Width(),
-                  size(CtlChartPrint).Height(), nullptr, PrinterPicture);
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprChartBack]), size(CtlChartBack).Width(),
-                  size(CtlChartBack).Height(), "BACK", BackPicture);
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprSizePrint]), size(CtlSizePrint).Width(),
-                  size(CtlSizePrint).Height(), nullptr, PrinterPicture);
-  WriteGlowButton(tree, PathOf(kTeachSpriteFiles[SprSizeCancel]), size(CtlSizeCancel).Width(),
-                  size(CtlSizeCancel).Height(), nullptr, CrossPicture);
+  WriteTwoState(tree, PicPlay, CtlPlay, Glyph::Play);
+  WriteTwoState(tree, PicStop, CtlStop, Glyph::Stop);
+  WriteTwoState(tree, PicListUp, CtlListUp, Glyph::Up);
+  WriteTwoState(tree, PicListDown, CtlListDown, Glyph::Down);
+  WriteTwoState(tree, PicPrevPage, CtlPrevPage, Glyph::Left);
+  WriteTwoState(tree, PicNextPage, CtlNextPage, Glyph::Right);
+  WriteGlowButton(tree, SprPrint, CtlPrint, Icon::Printer, nullptr);
+  WriteGlowButton(tree, SprBack, CtlBack, Icon::Back, "Back");
+  WriteGlowButton(tree, SprChartPrint, CtlChartPrint, Icon::Printer, nullptr);
+  WriteGlowButton(tree, SprChartBack, CtlChartBack, Icon::Back, "Back");
+  WriteGlowButton(tree, SprSizePrint, CtlSizePrint, Icon::Printer, nullptr);
+  WriteGlowButton(tree, SprSizeCancel, CtlSizeCancel, Icon::Cancel, nullptr);
+  WriteChartButton(tree);
 
-  // The chart button: a sign with the valley-fold symbol, lit when pointed at.
-  const plat::Rect& chart = kTeachRects[CtlChart];
-  std::vector<RrFrameArt> frames;
-  for (int f = 0; f < 2; ++f) {
-    Canvas c(chart.Width(), chart.Height(), kUi, 0);
-    Panel(c, {0, 0, chart.Width(), chart.Height()}, f ? c.Color(255, 230, 120) : c.Color(240, 230, 200),
-          c.Color(120, 76, 40), 3);
-    DrawLine(c, 10, 20, chart.Width() - 10, 20, c.Color(40, 90, 200), 2, 4);
-    c.Label(0, 28, chart.Width(), 20, "SYMBOLS", f ? c.Color(200, 40, 20) : c.Color(80, 50, 30),
-            c.Color(255, 255, 255), 1);
-    frames.push_back(FrameOf(c));
-  }
-  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprChartButton]), std::move(frames), true);
-
-  Canvas knob(kKnobWidth, kKnobHeight, kUi);
-  knob.FillRect(0, 0, kKnobWidth, kKnobHeight, knob.Color(240, 90, 50));
-  knob.FrameRect(0, 0, kKnobWidth, kKnobHeight, knob.Color(90, 30, 10), 1);
-  knob.FillRect(4, 3, 2, kKnobHeight - 6, knob.Color(255, 220, 180));
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[PicKnob]), knob);
+  art::Picture knob(kKnobWidth, kKnobHeight);
+  art::RoundBox(knob, {0.5, 0.5, kKnobWidth - 1.0, kKnobHeight - 1.0}, 3, Rgb(245, 100, 50), Rgb(110, 40, 10), 1);
+  art::Line(knob, {kKnobWidth / 2.0, 4}, {kKnobWidth / 2.0, kKnobHeight - 4.0}, Rgb(255, 220, 180), 2);
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[PicKnob]), knob, kUi);
 }
 
 // A mark over a chosen tile: a thick frame, see-through inside (index 0).
-void WriteMark(DemoTree& tree, TeachPicture picture, int w, int h) {
-  Canvas c(w, h, kUi, 0);
-  c.FrameRect(0, 0, w, h, c.Color(230, 40, 30), 3);
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[picture]), c);
+void WriteMark(DemoTree& tree, TeachPicture picture, const plat::Rect& r) {
+  art::Picture p(r.Width(), r.Height());
+  art::RoundBox(p, {1.5, 1.5, r.Width() - 3.0, r.Height() - 3.0}, 5, Rgb(0, 0, 0, 0), Rgb(230, 40, 30), 3);
+  tree.Write(PathOf(kTeachPictureFiles[picture]), EncodeBmp8(r.Width(), r.Height(), art::Quantise(p, Keyed()),
+                                                              DemoPalette(kUi)));
 }
 
-// The print-size panel: four sheets, each printed smaller than the last.
+// The print-size panel: the same sheet printed smaller on each tile.
 void WritePrintSizePanel(DemoTree& tree) {
   const plat::Rect& panel = kTeachRects[CtlSizePanel];
-  Canvas c(panel.Width(), panel.Height(), kUi);
-  Panel(c, {0, 0, panel.Width(), panel.Height()}, c.Color(250, 240, 210), c.Color(120, 76, 40), 3);
-  c.Label(0, 2, panel.Width(), 12, "HOW BIG?", c.Color(120, 50, 20), c.Color(255, 255, 255), 1);
+  art::Picture p(panel.Width(), panel.Height());
+  art::Fill(p, art::kWoodDark);
+  art::DrawPanel(p, {1, 1, panel.Width() - 2.0, panel.Height() - 2.0}, art::PanelKind::Paper);
+  art::DrawText(p, {0, 1, double(panel.Width()), 14}, "How big?", Words(12, Rgb(120, 50, 20)));
+  const LessonRecipe& model = LessonRecipes()[3];  // the puppy: a face a child knows
+  PaperSheet sheet = FirstSheet(model);
+  for (const StepRecipe& s : model.steps) sheet = ApplyFold(sheet, s.fold);
   for (int k = 0; k < kPrintSizeCount; ++k) {
     const plat::Rect& t = kSizeTileRects[k];
-    const int x = t.left - panel.left, y = t.top - panel.top;
-    Panel(c, {x, y, x + t.Width(), y + t.Height()}, c.Color(255, 255, 255), c.Color(150, 120, 90), 1);
-    const int s = (t.Width() - 16) * kPrintScalePercent[k] / 100;
-    c.FillRect(x + (t.Width() - s) / 2, y + 6 + (t.Height() - 20 - s) / 2, s, s, c.Color(120, 180, 230));
-    c.Label(x, y + t.Height() - 13, t.Width(), 12, std::to_string(kPrintScalePercent[k]) + "%", c.Color(60, 40, 20),
-            c.Color(255, 255, 255), 1);
+    const double x = t.left - panel.left, y = t.top - panel.top;
+    art::RoundBox(p, {x, y, double(t.Width()), double(t.Height())}, 4, art::kWhite, Rgb(150, 120, 90), 1);
+    const double scale = 0.42 * kPrintScalePercent[k] / 100.0;
+    PicturePainter painter(p);
+    DrawPose(painter, PoseOf(sheet), PaperView{scale, x + t.Width() / 2.0 - 120 * scale, y + 28 - 90 * scale},
+             model.colours);
+    art::DrawText(p, {x, y + t.Height() - 15.0, double(t.Width()), 13}, std::to_string(kPrintScalePercent[k]) + "%",
+                  Words(12));
   }
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[PicSizePanel]), c);
-  WriteMark(tree, PicSizeMark, kSizeTileRects[0].Width(), kSizeTileRects[0].Height());
-  WriteMark(tree, PicThumbnailMark, kThumbnailRects[0].Width(), kThumbnailRects[0].Height());
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[PicSizePanel]), p, kUi);
+  WriteMark(tree, PicSizeMark, kSizeTileRects[0]);
+  WriteMark(tree, PicThumbnailMark, kThumbnailRects[0]);
 }
 
 // The chart of folding symbols a child learns to read.
 void WriteChart(DemoTree& tree) {
-  Canvas c(640, 480, kUi);
-  c.FillRect(0, 0, 640, 480, c.Color(252, 248, 232));
-  c.FrameRect(10, 10, 620, 460, c.Color(120, 76, 40), 6);
-  c.Label(0, 24, 640, 30, "FOLDING SYMBOLS", c.Color(150, 60, 30), c.Color(230, 220, 200), 4);
-  const uint8_t ink = c.Color(50, 40, 30);
-  const uint8_t blue = c.Color(40, 90, 200);
-  const uint8_t red = c.Color(220, 40, 40);
-  struct Row {
-    const char* text;
-    int kind;
-  };
-  const Row rows[] = {{"VALLEY FOLD: FOLD TOWARDS YOU", 0}, {"MOUNTAIN FOLD: FOLD AWAY", 1},
-                      {"FOLD IN THIS WAY", 2},              {"TURN THE PAPER OVER", 3},
-                      {"FOLD AND UNFOLD", 4},               {"DRAW THE FACE", 5}};
+  art::Picture p(640, 480);
+  art::Fill(p, art::kWoodDark);
+  art::DrawPanel(p, {10, 10, 620, 460}, art::PanelKind::Paper);
+  art::DrawText(p, {0, 18, 640, 46}, "Folding symbols", art::TitleStyle(36, Rgb(150, 60, 30)));
+  PicturePainter pen(p);
+  const PaperInk blue{40, 90, 200}, red{220, 40, 40}, ink{50, 40, 30};
+  const char* names[] = {"Valley fold: fold towards you", "Mountain fold: fold away", "Fold this way",
+                         "Turn the paper over", "Fold and unfold", "Draw the face"};
   for (int i = 0; i < 6; ++i) {
-    const int x = i % 2 ? 340 : 40;
-    const int y = 90 + (i / 2) * 90;
-    Panel(c, {x, y, x + 260, y + 76}, c.Color(255, 255, 255), c.Color(190, 150, 100), 2);
-    switch (rows[i].kind) {
-      case 0: DrawLine(c, x + 20, y + 30, x + 240, y + 30, blue, 3, 6); break;
+    const double x = i % 2 ? 340 : 40;
+    const double y = 80 + (i / 2) * 94;
+    art::RoundBox(p, {x, y, 260, 80}, 8, art::kWhite, Rgb(190, 150, 100), 2);
+    switch (i) {
+      case 0: pen.Line({x + 20, y + 28}, {x + 240, y + 28}, blue, 3, 8); break;
       case 1:
-        for (int px = x + 20; px < x + 240; px += 16) {
-          DrawLine(c, px, y + 30, px + 8, y + 30, red, 3);
-          c.FillRect(px + 11, y + 29, 3, 3, red);
+        for (double px = x + 20; px < x + 236; px += 18) {
+          pen.Line({px, y + 28}, {px + 9, y + 28}, red, 3);
+          pen.Dot({px + 13.5, y + 28}, 1.8, red);
         }
         break;
       case 2:
-        for (int k = 0; k < 30; ++k) {
-          const double t = k / 30.0;
-          c.FillRect(int(x + 40 + 180 * t), int(y + 40 - 30 * std::sin(3.14159 * t)), 3, 3, red);
+        for (int k = 0; k < 20; ++k) {
+          const double t0 = k / 20.0, t1 = (k + 1) / 20.0;
+          pen.Line({x + 40 + 170 * t0, y + 40 - 28 * std::sin(M_PI * t0)},
+                   {x + 40 + 170 * t1, y + 40 - 28 * std::sin(M_PI * t1)}, red, 3);
         }
-        DrawLine(c, x + 220, y + 40, x + 208, y + 30, red, 3);
-        DrawLine(c, x + 220, y + 40, x + 206, y + 44, red, 3);
+        pen.Line({x + 210, y + 40}, {x + 198, y + 30}, red, 3);
+        pen.Line({x + 210, y + 40}, {x + 196, y + 44}, red, 3);
         break;
       case 3:
-        for (int k = 0; k < 40; ++k) {
-          const double a = k / 40.0 * 5.5;
-          c.FillRect(int(x + 130 + 22 * std::cos(a)), int(y + 30 + 16 * std::sin(a)), 3, 3, red);
+        for (int k = 0; k < 24; ++k) {
+          const double a0 = k / 24.0 * 5.3, a1 = (k + 1) / 24.0 * 5.3;
+          pen.Line({x + 130 + 24 * std::cos(a0), y + 30 + 16 * std::sin(a0)},
+                   {x + 130 + 24 * std::cos(a1), y + 30 + 16 * std::sin(a1)}, red, 3);
         }
         break;
       case 4:
-        DrawLine(c, x + 20, y + 30, x + 240, y + 30, ink, 1);
-        DrawLine(c, x + 120, y + 12, x + 140, y + 48, red, 3);
+        pen.Line({x + 20, y + 30}, {x + 240, y + 30}, ink, 1);
+        pen.Line({x + 120, y + 10}, {x + 140, y + 50}, red, 3);
         break;
       default:
-        c.FillCircle(x + 110, y + 30, 6, ink);
-        c.FillCircle(x + 150, y + 30, 6, ink);
+        pen.Dot({x + 110, y + 30}, 6, ink);
+        pen.Dot({x + 150, y + 30}, 6, ink);
         break;
     }
-    c.Label(x, y + 52, 260, 20, rows[i].text, ink, c.Color(255, 255, 255), 1);
+    art::DrawText(p, {x, y + 52, 260, 24}, names[i], Words(15));
   }
-  c.Text(360, 380, "PRINT THE CHART", ink, 1);
-  c.Text(360, 436, "BACK TO THE LESSON", ink, 1);
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[PicChart]), c);
+  art::DrawText(p, {356, 378, 260, 24}, "Print the chart", Words(17, art::kInk, art::Align::Left));
+  art::DrawText(p, {356, 430, 260, 24}, "Back to the lesson", Words(17, art::kInk, art::Align::Left));
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[PicChart]), p, kUi);
 }
 
 // The open list's scroll and its rows; the lesson titles for the ribbon.
 void WriteListAndTitles(DemoTree& tree) {
-  Canvas back(kListBackWidth, kListBackHeight, kUi);
-  back.VerticalGradient(0, kListBackHeight, 255, 246, 214, 240, 222, 180);
-  back.FrameRect(0, 0, kListBackWidth, kListBackHeight, back.Color(120, 76, 40), 3);
-  tree.WriteBitmap(PathOf(kTeachPictureFiles[PicListBack]), back);
+  art::Picture back(kListBackWidth, kListBackHeight);
+  art::Fill(back, art::kWoodDark);
+  art::DrawPanel(back, {1, 1, kListBackWidth - 2.0, kListBackHeight - 2.0}, art::PanelKind::Paper);
+  art::WriteBitmap(tree, PathOf(kTeachPictureFiles[PicListBack]), back, kUi);
 
   const std::vector<LessonRecipe>& recipes = LessonRecipes();
   const int w = kListRowRects[0].Width();
   const int h = kListRowRects[0].Height();
-  std::vector<RrFrameArt> rows;
+  std::vector<art::Picture> rows;
   for (int lit = 0; lit < 2; ++lit) {
     for (int k = 0; k < kLessonCount; ++k) {
       const LessonRecipe& r = recipes[size_t(k)];
-      Canvas c(w, h, kUi);
-      Panel(c, {0, 0, w, h}, lit ? c.Color(255, 230, 110) : c.Color(250, 244, 226), c.Color(170, 130, 80), 2);
+      art::Picture p(w, h);
+      art::Fill(p, art::kPaper);
+      art::RoundBox(p, {1, 1, w - 2.0, h - 2.0}, 6, lit ? Rgb(255, 226, 110) : Rgb(252, 246, 230),
+                    Rgb(170, 130, 80), 2);
       PaperSheet done = FirstSheet(r);
       for (const StepRecipe& s : r.steps) done = ApplyFold(done, s.fold);
-      const double scale = 0.26;
-      DrawPose(c, PoseOf(done), PaperView{scale, 22 - 120 * scale, h / 2.0 - 90 * scale}, r.colours);
-      c.Text(46, 10, std::to_string(k + 1), lit ? c.Color(200, 40, 20) : c.Color(60, 90, 170), 1);
-      c.Text(46, 24, r.title, lit ? c.Color(150, 30, 20) : c.Color(50, 40, 30), 1);
-      rows.push_back(FrameOf(c));
+      PicturePainter painter(p);
+      const double scale = 0.27;
+      DrawPose(painter, PoseOf(done), PaperView{scale, 24 - 120 * scale, h / 2.0 - 90 * scale}, r.colours);
+      art::DrawText(p, {48, 4, w - 52.0, 14}, "Lesson " + std::to_string(k + 1),
+                    Words(11, lit ? Rgb(200, 40, 20) : Rgb(60, 90, 170), art::Align::Left));
+      art::DrawText(p, {48, 19, w - 52.0, 22}, r.title, Words(15, lit ? Rgb(150, 30, 20) : art::kInk, art::Align::Left));
+      rows.push_back(std::move(p));
     }
   }
-  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprListRows]), std::move(rows), false);
+  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprListRows]), art::SpriteFrames(rows, Opaque()), false);
 
-  std::vector<RrFrameArt> titles;
   const plat::Rect& menu = kTeachRects[CtlMenu];
+  std::vector<art::Picture> titles;
   for (int k = 0; k < kLessonCount; ++k) {
-    Canvas c(menu.Width(), menu.Height(), kUi, 0);
-    const std::string title = recipes[size_t(k)].title;
-    const int scale = Canvas::TextWidth(title, 3) <= menu.Width() - 8 ? 3 : 2;
-    c.Label(0, 0, menu.Width(), menu.Height(), title, c.Color(255, 240, 120), c.Color(30, 40, 80), scale);
-    titles.push_back(FrameOf(c));
+    art::Picture p(menu.Width(), menu.Height());
+    art::DrawText(p, {6, 3, menu.Width() - 12.0, menu.Height() - 6.0}, recipes[size_t(k)].title,
+                  art::LightStyle(26));
+    titles.push_back(std::move(p));
   }
-  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprTitles]), std::move(titles), true);
+  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprTitles]), art::SpriteFrames(titles, Keyed()), true);
 }
 
-// The lesson screen's host, standing on the demo button: a child in a
-// folded paper hat; frame 0 at rest, the others talking.
+// The lesson screen's host stands on the demo button: frame 0 waits, the
+// others talk.
 void WriteHost(DemoTree& tree) {
   const plat::Rect& demo = kTeachRects[CtlDemo];
-  std::vector<RrFrameArt> frames;
-  for (int f = 0; f < 8; ++f) {
-    const int w = demo.Width() + 4;
-    const int h = demo.Height() - 2;
-    Canvas c(w, h, kUi, 0);
-    const int cx = w / 2;
-    FillConvex(c, {{cx - 16.0, 44}, {cx + 16.0, 44}, {cx + 12.0, double(h)}, {cx - 12.0, double(h)}},
-               c.Color(60, 110, 200));
-    c.FillCircle(cx, 27, 12, c.Color(250, 210, 170));
-    FillConvex(c, {{cx - 15.0, 20}, {cx + 15.0, 20}, {double(cx), 0}}, c.Color(220, 60, 50));
-    c.FillRect(cx - 15, 18, 30, 3, c.Color(250, 250, 240));
-    c.FillCircle(cx - 5, 26, 2, c.Color(20, 20, 30));
-    c.FillCircle(cx + 5, 26, 2, c.Color(20, 20, 30));
-    const int mouth = f == 0 ? 1 : 1 + f % 3;
-    c.FillRect(cx - 3, 33, 6, mouth, c.Color(170, 40, 40));
-    frames.push_back(FrameOf(c, demo.left - 2, demo.top));
-  }
-  WriteSprite(tree, kResourcePaths[kFirstSharedSpritePath + SpriteSst].Path(), std::move(frames), true);
+  std::vector<art::Pose> poses = art::Clip(art::Motion::Talk, 8);
+  poses[0].mouth = 0;
+  const std::vector<art::Picture> frames = art::FigureFrames(art::kTeacher, demo.Width(), demo.Height(), poses);
+  WriteSprite(tree, kResourcePaths[kFirstSharedSpritePath + SpriteSst].Path(),
+              art::SpriteFrames(frames, Keyed(), demo.left, demo.top), true);
 }
 
 // The demo's pointing hand.
 void WriteDemoPointer(DemoTree& tree) {
-  std::vector<RrFrameArt> frames;
-  for (int f = 0; f < 2; ++f) {
-    Canvas c(32, 32, kUi, 0);
-    const uint8_t skin = c.Color(250, 210, 170);
-    const uint8_t edge = c.Color(120, 70, 40);
-    c.FillRect(4, 2, 6, 16, skin);
-    c.FillCircle(13, 22, 9, skin);
-    c.FrameRect(4, 2, 6, 12, edge, 1);
-    if (f) c.FillCircle(7, 2, 3, c.Color(255, 80, 60));
-    frames.push_back(FrameOf(c));
-  }
-  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprDemoPointer]), std::move(frames), true);
+  std::vector<art::Pose> poses = art::Clip(art::Motion::Idle, 2);
+  const std::vector<art::Picture> frames = art::FigureFrames(art::kPointingUp, 32, 40, poses);
+  WriteSprite(tree, PathOf(kTeachSpriteFiles[SprDemoPointer]), art::SpriteFrames(frames, Keyed()), true);
 }
 
 void WriteSounds(DemoTree& tree) {

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "demodata/art/art.h"
 #include "demodata/avi_writer.h"
 #include "demodata/canvas.h"
 #include "demodata/generator.h"
 #include "demodata/lesson_files.h"
 #include "demodata/lesson_recipes.h"
 #include "demodata/narration_batch.h"
+#include "demodata/paper_art.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
 #include "lessons/print_files_layout.h"
@@ -26,8 +28,6 @@ std::string Numbered(int lesson, const char* suffix) {
   std::snprintf(name, sizeof name, "L%02d%s", lesson + 1, suffix);
   return name;
 }
-
-RrFrameArt FrameOf(const Canvas& c) { return RrFrameArt{c.Width(), c.Height(), 0, 0, c.Pixels()}; }
 
 bool WriteSprite(DemoTree& tree, const std::string& path, std::vector<RrFrameArt> frames, bool keyed) {
   RrSpriteArt art;
@@ -48,9 +48,11 @@ double Ease(double t) { return t * t * (3 - 2 * t); }
 
 void DrawTable(Canvas& c) {
   // A cutting mat with its grid, so the sheet's size reads at a glance.
-  c.FillRect(0, 0, c.Width(), c.Height(), c.Color(150, 200, 170));
-  for (int y = 10; y < c.Height(); y += 20) c.FillRect(0, y, c.Width(), 1, c.Color(120, 170, 140));
-  for (int x = 0; x < c.Width(); x += 20) c.FillRect(x, 0, 1, c.Height(), c.Color(120, 170, 140));
+  const uint8_t mat = c.Color(150, 206, 112);
+  const uint8_t grid = c.Color(110, 180, 84);
+  c.FillRect(0, 0, c.Width(), c.Height(), mat);
+  for (int y = 10; y < c.Height(); y += 20) c.FillRect(0, y, c.Width(), 1, grid);
+  for (int x = 0; x < c.Width(); x += 20) c.FillRect(x, 0, 1, c.Height(), grid);
 }
 
 // One frame of the step video: the table, the sheet, and while the fold
@@ -63,8 +65,9 @@ Canvas VideoFrame(const LessonRecipe& r, const std::vector<PaperSheet>& sheets, 
   const int hold = 3;  // frames showing the fold line before the paper moves
   const double t = j < hold ? 0.0 : Ease(std::min(1.0, double(j - hold + 1) / std::max(1, frames - hold)));
   const PaperView view{1.0, 0, 0};
-  DrawPose(c, PoseDuring(sheets[size_t(step)], s.fold, t), view, r.colours);
-  if (j < hold + 2) DrawFoldHint(c, sheets[size_t(step)], s.fold, view);
+  CanvasPainter painter(c);
+  DrawPose(painter, PoseDuring(sheets[size_t(step)], s.fold, t), view, r.colours);
+  if (j < hold + 2) DrawFoldHint(painter, sheets[size_t(step)], s.fold, view);
   const std::string corner = "STEP " + std::to_string(step + 1) + " FRAME " + std::to_string(frameNumber);
   c.FillRect(2, kVideoHeight - 11, Canvas::TextWidth(corner, 1) + 4, 10, c.Color(250, 245, 230));
   c.Text(4, kVideoHeight - 9, corner, c.Color(80, 60, 40), 1);
@@ -92,117 +95,105 @@ PaperView ViewInto(int size, int top) {
   return PaperView{scale, size / 2.0 - 120 * scale, top + (size - top) / 2.0 - 90 * scale};
 }
 
-void NumberBadge(Canvas& c, int x, int y, int number, bool lit) {
-  c.FillCircle(x, y, 10, lit ? c.Color(230, 60, 40) : c.Color(60, 90, 170));
-  const std::string n = std::to_string(number);
-  c.Text(x - Canvas::TextWidth(n, 2) / 2, y - 7, n, c.Color(255, 255, 255), 2);
+const art::PaletteTarget& Opaque() {
+  static const art::PaletteTarget target = art::ArtTarget(kUi, false);
+  return target;
+}
+
+// What a child calls the model, as a title: "Golden crane".
+std::string Title(const LessonRecipe& r) {
+  std::string t = r.title;
+  for (size_t i = 1; i < t.size(); ++i) t[i] = char(std::tolower(static_cast<unsigned char>(t[i])));
+  return t;
+}
+
+void NumberBadge(art::Picture& p, double x, double y, int number, bool lit) {
+  art::Ellipse(p, x, y, 11, 11, lit ? art::Rgb(230, 70, 40) : art::Rgb(60, 100, 190), art::kWhite, 1.5);
+  art::DrawText(p, {x - 11, y - 11, 22, 22}, std::to_string(number), art::LightStyle(15));
 }
 
 // A step tile: the sheet as the step begins, its fold line and arrow.
 RrFrameArt StepTile(const LessonRecipe& r, const std::vector<PaperSheet>& sheets, int step) {
   const int size = kStepTileRects[0].Width();
-  Canvas c(size, size, kUi);
-  c.FillRect(0, 0, size, size, c.Color(252, 248, 232));
-  c.FrameRect(0, 0, size, size, c.Color(150, 110, 70), 2);
+  art::Picture pic(size, size);
+  art::Fill(pic, art::Rgb(252, 248, 232));
+  PicturePainter painter(pic);
   const StepRecipe& s = r.steps[size_t(step)];
-  const PaperView view = ViewInto(size, 8);
+  const PaperView view = ViewInto(size, 10);
+  art::TextStyle note = art::TitleStyle(13, art::Rgb(200, 50, 40));
+  note.align = art::Align::Right;
   if (s.fold.move == FoldMove::Face) {
-    DrawPose(c, PoseOf(sheets[size_t(step) + 1]), view, r.colours);
-    c.Text(size - 40, size - 14, "DRAW", c.Color(200, 50, 40), 1);
+    DrawPose(painter, PoseOf(sheets[size_t(step) + 1]), view, r.colours);
+    art::DrawText(pic, {4, size - 20.0, size - 8.0, 16}, "draw!", note);
   } else {
-    DrawPose(c, PoseOf(sheets[size_t(step)]), view, r.colours);
-    DrawFoldHint(c, sheets[size_t(step)], s.fold, view);
+    DrawPose(painter, PoseOf(sheets[size_t(step)]), view, r.colours);
+    DrawFoldHint(painter, sheets[size_t(step)], s.fold, view);
   }
-  if (s.fold.move == FoldMove::TurnOver) c.Text(size - 60, size - 14, "TURN OVER", c.Color(200, 50, 40), 1);
-  NumberBadge(c, 14, 14, step + 1, false);
-  return FrameOf(c);
-}
-
-// The words of a step, wrapped to the panel's width.
-std::vector<std::string> Wrap(const std::string& text, int width) {
-  std::vector<std::string> lines(1);
-  std::string word;
-  auto flush = [&] {
-    if (word.empty()) return;
-    const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
-    if (Canvas::TextWidth(joined, 1) > width && !lines.back().empty()) {
-      lines.push_back(word);
-    } else {
-      lines.back() = joined;
-    }
-    word.clear();
-  };
-  for (char ch : text) {
-    if (ch == ' ') {
-      flush();
-    } else {
-      word += ch;
-    }
-  }
-  flush();
-  return lines;
+  if (s.fold.move == FoldMove::TurnOver) art::DrawText(pic, {4, size - 20.0, size - 8.0, 16}, "turn over", note);
+  NumberBadge(pic, 15, 15, step + 1, false);
+  return art::SpriteFrame(pic, Opaque());
 }
 
 // Page p of the step panel: four bands, plain (frame 2p) or lit (2p + 1).
 RrFrameArt PanelPage(const LessonRecipe& r, int page, bool lit) {
-  Canvas c(kStepPanelWidth, kStepPanelHeight, kUi);
+  art::Picture pic(kStepPanelWidth, kStepPanelHeight);
+  art::Fill(pic, art::Rgb(250, 244, 226));
   for (int k = 0; k < kStepsPerPage; ++k) {
-    const int y = k * kBandHeight;
+    const double y = k * kBandHeight;
     const int step = page * kStepsPerPage + k;
-    c.FillRect(0, y, kStepPanelWidth, kBandHeight, lit ? c.Color(255, 236, 130) : c.Color(250, 244, 226));
-    c.FrameRect(0, y, kStepPanelWidth, kBandHeight, c.Color(190, 150, 100), 1);
+    art::FillBox(pic, {0, y, double(kStepPanelWidth), double(kBandHeight)},
+                 lit ? art::Rgb(255, 232, 120) : art::Rgb(250, 244, 226));
+    art::Line(pic, {0, y + kBandHeight - 0.5}, {double(kStepPanelWidth), y + kBandHeight - 0.5},
+              art::Rgb(200, 170, 120), 1);
     if (step >= int(r.steps.size())) continue;
-    NumberBadge(c, 18, y + kBandHeight / 2, step + 1, lit);
-    const std::vector<std::string> lines = Wrap(PhraseText(r.steps[size_t(step)].phrase), kStepPanelWidth - 44);
-    const int top = y + (kBandHeight - int(lines.size()) * 10) / 2 + 1;
-    for (size_t i = 0; i < lines.size() && i < 3; ++i) {
-      c.Text(36, top + int(i) * 10, lines[i], lit ? c.Color(120, 30, 20) : c.Color(50, 40, 30), 1);
-    }
+    NumberBadge(pic, 18, y + kBandHeight / 2.0, step + 1, lit);
+    art::TextStyle words = art::TitleStyle(13, lit ? art::Rgb(130, 30, 20) : art::Rgb(50, 40, 30));
+    words.align = art::Align::Left;
+    words.outlineWidth = 0;
+    words.outline = {};
+    art::DrawText(pic, {36, y + 2, kStepPanelWidth - 40.0, kBandHeight - 4.0},
+                  PhraseText(r.steps[size_t(step)].phrase), words);
   }
-  return FrameOf(c);
+  return art::SpriteFrame(pic, Opaque());
 }
 
-// The finished model, as the end page and the lesson list show it.
-void DrawFinished(Canvas& c, const LessonRecipe& r, const PaperSheet& last, const PaperView& view) {
-  DrawPose(c, PoseOf(last), view, r.colours);
-}
-
-void Star(Canvas& c, int cx, int cy, int radius, uint8_t index) {
-  for (int k = 0; k < 5; ++k) {
-    const double a = -1.5708 + k * 2 * 3.14159265 / 5;
-    const double b = a + 2 * 3.14159265 * 2 / 5;
-    DrawLine(c, cx + radius * std::cos(a), cy + radius * std::sin(a), cx + radius * std::cos(b),
-             cy + radius * std::sin(b), index, 2);
-  }
+void DrawFinished(art::Picture& pic, const LessonRecipe& r, const PaperSheet& last, const PaperView& view) {
+  PicturePainter painter(pic);
+  DrawPose(painter, PoseOf(last), view, r.colours);
 }
 
 void WriteEndPage(DemoTree& tree, int lesson, const LessonRecipe& r, const PaperSheet& last) {
   std::vector<RrFrameArt> frames;
   for (int f = 0; f < 2; ++f) {
-    Canvas c(kEndPictureSize, kEndPictureSize, kUi);
-    c.FillRect(0, 0, kEndPictureSize, kEndPictureSize, f ? c.Color(255, 240, 200) : c.Color(220, 240, 255));
-    c.FrameRect(0, 0, kEndPictureSize, kEndPictureSize, c.Color(150, 110, 70), 3);
-    DrawFinished(c, r, last, ViewInto(kEndPictureSize, f ? 24 : 0));
+    art::Picture pic(kEndPictureSize, kEndPictureSize);
+    art::Fill(pic, f ? art::Rgb(255, 240, 200) : art::Rgb(220, 240, 255));
     if (f) {
-      c.Label(0, 4, kEndPictureSize, 16, "WELL DONE!", c.Color(200, 40, 40), c.Color(255, 255, 255), 1);
-      Star(c, 18, 110, 10, c.Color(240, 180, 20));
-      Star(c, 110, 110, 10, c.Color(240, 180, 20));
+      art::DrawFigure(pic, art::kTrophy, {4, 4, 40, 40});
+      art::DrawFigure(pic, art::kStar, {kEndPictureSize - 40.0, 8, 32, 32});
+      art::DrawText(pic, {0, kEndPictureSize - 28.0, double(kEndPictureSize), 24}, "Well done!",
+                    art::TitleStyle(18, art::Rgb(200, 40, 40)));
+      DrawFinished(pic, r, last, PaperView{0.5, kEndPictureSize / 2.0 - 60, 68 - 45});
+    } else {
+      DrawFinished(pic, r, last, ViewInto(kEndPictureSize, 0));
     }
-    frames.push_back(FrameOf(c));
+    frames.push_back(art::SpriteFrame(pic, Opaque()));
   }
   WriteSprite(tree, kTeachFolder + LessonFileName(lesson, LessonFile::EndPictures), std::move(frames), false);
 
-  Canvas c(kStepPanelWidth, kStepPanelHeight, kUi);
-  c.VerticalGradient(0, kStepPanelHeight, 255, 250, 220, 255, 220, 160);
-  c.FrameRect(0, 0, kStepPanelWidth, kStepPanelHeight, c.Color(190, 120, 60), 3);
-  for (int i = 0; i < 18; ++i) {  // confetti
-    c.FillRect(10 + (i * 53) % 280, 8 + (i * 37) % 130, 4, 4, c.Color(uint8_t(80 + i * 9), uint8_t(200 - i * 7), 120));
+  art::Picture pic(kStepPanelWidth, kStepPanelHeight);
+  art::VerticalGradient(pic, {0, 0, double(kStepPanelWidth), double(kStepPanelHeight)}, art::Rgb(255, 250, 220),
+                        art::Rgb(255, 214, 150));
+  art::Random rnd(uint32_t(lesson + 7));
+  for (int i = 0; i < 24; ++i) {  // confetti
+    const double x = rnd.Range(4, kStepPanelWidth - 8);
+    const double y = rnd.Range(4, kStepPanelHeight - 8);
+    art::FillBox(pic, {x, y, 5, 5},
+                 art::Rgb(uint8_t(rnd.Range(60, 250)), uint8_t(rnd.Range(60, 220)), uint8_t(rnd.Range(60, 250))));
   }
-  c.Label(0, 6, kStepPanelWidth, 24, "YOU FOLDED A", c.Color(120, 50, 20), c.Color(255, 255, 255), 2);
-  c.Label(0, 30, kStepPanelWidth, 24, std::string(r.title) + "!", c.Color(200, 40, 40), c.Color(255, 255, 255), 3);
-  const double scale = 0.55;
-  DrawFinished(c, r, last, PaperView{scale, kStepPanelWidth / 2.0 - 120 * scale, 100 - 90 * scale});
-  tree.WriteBitmap(kTeachFolder + LessonFileName(lesson, LessonFile::EndImage), c);
+  art::DrawText(pic, {150, 20, 146, 30}, "You folded a", art::TitleStyle(18));
+  art::DrawText(pic, {150, 56, 146, 44}, Title(r), art::TitleStyle(28, art::Rgb(200, 40, 40)));
+  DrawFinished(pic, r, last, PaperView{0.8, 75 - 120 * 0.8, 74 - 90 * 0.8});
+  art::WriteBitmap(tree, kTeachFolder + LessonFileName(lesson, LessonFile::EndImage), pic, kUi);
 }
 
 // The five print thumbnails: a small sheet for each printable step
@@ -212,18 +203,20 @@ void WriteThumbnails(DemoTree& tree, int lesson, const LessonRecipe& r, const st
   const int pictures = print_files::StepPictureCount(lesson);
   std::vector<RrFrameArt> frames;
   for (int i = 0; i < kThumbnailFrames; ++i) {
-    Canvas c(size, size, kUi);
+    art::Picture pic(size, size);
     if (i < pictures) {
-      c.FillRect(0, 0, size, size, c.Color(255, 255, 255));
+      art::Fill(pic, art::kWhite);
       const size_t step = std::min(r.steps.size(), size_t(i * int(r.steps.size()) / pictures + 1));
-      DrawPose(c, PoseOf(sheets[step]), ViewInto(size, 0), r.colours);
-      c.FrameRect(0, 0, size, size, c.Color(120, 90, 60), 1);
-      c.Text(3, size - 9, "P" + std::to_string(i + 1), c.Color(60, 60, 140), 1);
+      PicturePainter painter(pic);
+      DrawPose(painter, PoseOf(sheets[step]), ViewInto(size, 0), r.colours);
+      art::TextStyle label = art::TitleStyle(11, art::Rgb(60, 60, 150));
+      label.align = art::Align::Left;
+      art::DrawText(pic, {3, size - 14.0, 30, 12}, std::to_string(i + 1), label);
     } else {
-      c.FillRect(0, 0, size, size, c.Color(200, 195, 185));
-      c.FrameRect(0, 0, size, size, c.Color(160, 150, 140), 1);
+      art::Fill(pic, art::Rgb(205, 198, 186));
     }
-    frames.push_back(FrameOf(c));
+    art::RoundBox(pic, {0.5, 0.5, size - 1.0, size - 1.0}, 3, art::Rgb(0, 0, 0, 0), art::Rgb(130, 100, 70), 1);
+    frames.push_back(art::SpriteFrame(pic, Opaque()));
   }
   WriteSprite(tree, kTeachFolder + LessonFileName(lesson, LessonFile::Thumbnails), std::move(frames), false);
 }
