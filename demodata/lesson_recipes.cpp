@@ -133,7 +133,13 @@ const char* PhraseText(const std::string& key) {
 }
 
 PaperSheet FirstSheet(const LessonRecipe& lesson) {
-  return lesson.squareSheet ? SquareSheet(kCx, kCy, kSquare) : DiamondSheet(kCx, kCy, kDiamond);
+  PaperSheet sheet = lesson.squareSheet ? SquareSheet(kCx, kCy, kSquare) : DiamondSheet(kCx, kCy, kDiamond);
+  // The sheet starts with the side up that makes the finished model show
+  // its colour after every turn-over.
+  int turns = 0;
+  for (const StepRecipe& s : lesson.steps) turns += s.fold.move == FoldMove::TurnOver ? 1 : 0;
+  for (PaperLayer& l : sheet.layers) l.colouredSideUp = turns % 2 == 0;
+  return sheet;
 }
 
 int StepFrameCount(int lesson, int step, const StepRecipe& recipe) {

@@ -5,18 +5,18 @@
 
 #include "platform/types.h"
 
-constexpr const char kTeachInterfaceFolder[] = "..\\paperres\\interface2\\";
-constexpr const char kTeachFolder[] = "..\\paperres\\teach\\";
-constexpr const char kTeachVideoFolder[] = "..\\paperres\\teach\\StepAvi\\";
-constexpr const char kTeachIniPath[] = "..\\paperres\\teach\\Teach.ini";
-constexpr const char kTeachSoundFolder[] = "..\\wav\\teach\\";
-constexpr const char kTeachDemoFolder[] = "..\\paperres\\demo\\";
-constexpr const char kTeachHoverSoundFolder[] = "..\\wav\\demoteach\\";
-constexpr const char kTeachMusicPath[] = "..\\wav\\public\\teachback.wav";
-constexpr const char kTeachEffectFolder[] = "..\\SoundEffect\\steach\\";
+inline constexpr char kTeachInterfaceFolder[] = "..\\paperres\\interface2\\";
+inline constexpr char kTeachFolder[] = "..\\paperres\\teach\\";
+inline constexpr char kTeachVideoFolder[] = "..\\paperres\\teach\\StepAvi\\";
+inline constexpr char kTeachIniPath[] = "..\\paperres\\teach\\Teach.ini";
+inline constexpr char kTeachSoundFolder[] = "..\\wav\\teach\\";
+inline constexpr char kTeachDemoFolder[] = "..\\paperres\\demo\\";
+inline constexpr char kTeachHoverSoundFolder[] = "..\\wav\\demoteach\\";
+inline constexpr char kTeachMusicPath[] = "..\\wav\\public\\teachback.wav";
+inline constexpr char kTeachEffectFolder[] = "..\\SoundEffect\\steach\\";
 // Under the media root.
-constexpr const char kTeachPrintFolder[] = "paperres\\Print\\TchPrn\\";
-constexpr const char kChartPrintFile[] = "paperres\\Print\\chart.jpg";
+inline constexpr char kTeachPrintFolder[] = "paperres\\Print\\TchPrn\\";
+inline constexpr char kChartPrintFile[] = "paperres\\Print\\chart.jpg";
 
 constexpr int kLessonCount = 31;
 constexpr int kMaxLessonSteps = 64;  // a bound on what "Teach.ini" may ask for
