@@ -16,8 +16,11 @@
 #include "demodata/paper_art.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
+#include "lessons/model_table.h"
 #include "lessons/print_files_layout.h"
 #include "lessons/teach_screen_layout.h"
+
+static_assert(kModelCount == kLessonCount, "lesson k teaches model k");
 
 namespace {
 
@@ -247,7 +250,7 @@ std::string Lower(std::string s) {
 std::string LessonFileName(int lesson, LessonFile file) {
   switch (file) {
     case LessonFile::StepTiles: return Numbered(lesson, "Tile.rr");
-    case LessonFile::Name: return Numbered(lesson, "Name");
+    case LessonFile::Name: return kModelNames[lesson];  // the model's own name speaks it
     case LessonFile::Video: return Numbered(lesson, ".avi");
     case LessonFile::StepPanel: return Numbered(lesson, "Panel.rr");
     case LessonFile::EndPictures: return Numbered(lesson, "End.rr");

@@ -10,6 +10,7 @@
 #include "demodata/lesson_recipes.h"
 #include "engine/sound_manager.h"
 #include "lessons/print_files_layout.h"
+#include "platform/video.h"
 #include "tests/shell/main_wnd_fixture.h"
 #include "tests/support/trace_capture.h"
 
@@ -199,6 +200,12 @@ TEST_F(TeachScreenTest, TheGeneratedLessonsMatchTheirRecipes) {
     int prints = 0;
     for (const std::string& p : l.stepPrintFiles) prints += p.empty() ? 0 : 1;
     EXPECT_EQ(prints, print_files::StepPictureCount(k));
+    // The step video has exactly the frames its steps name.
+    auto video = plat::VideoFrameReader::Open(l.stepVideoPath);
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->Info().length, l.FramesThrough(l.stepCount - 1));
+    EXPECT_EQ(video->Info().width, kVideoWidth);
+    EXPECT_EQ(video->Info().height, kVideoHeight);
   }
 }
 
