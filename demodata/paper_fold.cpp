@@ -270,14 +270,23 @@ void DrawFoldHint(PaperPainter& painter, const PaperSheet& sheet, const FoldStep
     const double dy = step.b.y - step.a.y;
     const double len = std::max(1e-9, std::hypot(dx, dy));
     const double ux = dx / len, uy = dy / len;
+    // Only where the line crosses the paper: the chord through every layer.
     double lo = 1e9, hi = -1e9;
     for (const PaperLayer& l : sheet.layers) {
-      for (const PaperPoint& p : l.corners) {
-        const double along = (p.x - step.a.x) * ux + (p.y - step.a.y) * uy;
+      for (size_t k = 0; k < l.corners.size(); ++k) {
+        const PaperPoint& p = l.corners[k];
+        const PaperPoint& q = l.corners[(k + 1) % l.corners.size()];
+        const double dp = Distance(line, p);
+        const double dq = Distance(line, q);
+        if ((dp > 0) == (dq > 0) && dp != 0 && dq != 0) continue;
+        const double t = dp == dq ? 0.0 : dp / (dp - dq);
+        const PaperPoint x{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        const double along = (x.x - step.a.x) * ux + (x.y - step.a.y) * uy;
         lo = std::min(lo, along);
         hi = std::max(hi, along);
       }
     }
+    if (lo > hi) lo = hi = 0;
     painter.Line(OnPicture({step.a.x + ux * lo, step.a.y + uy * lo}, view),
                  OnPicture({step.a.x + ux * hi, step.a.y + uy * hi}, view), kFoldLine, std::max(1.0, view.scale * 1.5),
                  4);
