@@ -1,6 +1,9 @@
 #include "demodata/lesson_recipes.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "demodata/canvas.h"
 
 namespace {
 
@@ -134,11 +137,15 @@ const char* PhraseText(const std::string& key) {
 
 PaperSheet FirstSheet(const LessonRecipe& lesson) {
   PaperSheet sheet = lesson.squareSheet ? SquareSheet(kCx, kCy, kSquare) : DiamondSheet(kCx, kCy, kDiamond);
-  // The sheet starts with the side up that makes the finished model show
-  // its colour after every turn-over.
-  int turns = 0;
-  for (const StepRecipe& s : lesson.steps) turns += s.fold.move == FoldMove::TurnOver ? 1 : 0;
-  for (PaperLayer& l : sheet.layers) l.colouredSideUp = turns % 2 == 0;
+  // The sheet starts with the side up that makes most of the finished
+  // model show its colour: fold it once, look at what shows from above.
+  PaperSheet done = sheet;
+  for (const StepRecipe& s : lesson.steps) done = ApplyFold(done, s.fold);
+  Canvas seen(240, 180, DemoPaletteKind::Interface, 0);
+  for (const PaperLayer& l : done.layers) FillConvex(seen, l.corners, l.colouredSideUp ? 1 : 2);
+  const long coloured = std::count(seen.Pixels().begin(), seen.Pixels().end(), uint8_t(1));
+  const long white = std::count(seen.Pixels().begin(), seen.Pixels().end(), uint8_t(2));
+  for (PaperLayer& l : sheet.layers) l.colouredSideUp = coloured >= white;
   return sheet;
 }
 
