@@ -71,6 +71,14 @@ TEST_F(TeachScreenTest, TheListScrollsWithinItsRowsAndARowSelectsItsLesson) {
   Click(CtlMenu);
   Click(CtlChart);
   EXPECT_EQ(Screen().Page(), PageChart);
+  Click(CtlChartBack);
+  Click(CtlMenu);
+  EXPECT_TRUE(Screen().Player().m_bVideoPaused);
+  Click(Centre(kStepTileRects[2]));
+  EXPECT_EQ(Screen().Page(), PageLesson);
+  EXPECT_EQ(Screen().Player().m_nPlayState, PlayOneStep);
+  EXPECT_EQ(Screen().Player().m_nHighlightStep, 2);
+  EXPECT_FALSE(Screen().Player().m_bVideoPaused);
 }
 
 TEST_F(TeachScreenTest, PageArrowsWalkThePagesAndTheEndPage) {
@@ -169,6 +177,31 @@ TEST_F(TeachScreenTest, TheBackButtonSpeaksOnlyAfterARestOfMoreThanHalfASecond) 
   rest(600);
   const std::vector<std::string> lines = trace.Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "sound " + back + " loop=0 music=0"), 1);
+}
+
+TEST_F(TeachScreenTest, ARowRestedOnSpeaksItsLessonsNameOncePerStay) {
+  TraceCapture trace;
+  Open(4);
+  Click(CtlMenu);
+  auto rest = [&](const plat::Rect& row, int ms) {
+    const plat::Point p = Centre(row);
+    for (int t = 0; t < ms; t += 20) {
+      Advance(20);
+      Screen().UpdateHover(0, p.x, p.y);
+    }
+  };
+  auto spoken = [&](int lesson) {
+    const std::vector<std::string> lines = trace.Lines();
+    return std::count(lines.begin(), lines.end(),
+                      "sound " + WavOf(Screen().Lessons()[size_t(lesson)].nameSoundPath) + " loop=0 music=0");
+  };
+  rest(kListRowRects[1], 400);
+  EXPECT_EQ(spoken(5), 0);
+  EXPECT_EQ(Screen().HoverRow(), 1);
+  rest(kListRowRects[1], 4000);  // long after the name ended: still once
+  EXPECT_EQ(spoken(5), 1);
+  rest(kListRowRects[2], 600);
+  EXPECT_EQ(spoken(6), 1);
 }
 
 TEST_F(TeachScreenTest, TheBackButtonLeavesAndAsksForThePop) {
