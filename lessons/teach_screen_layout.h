@@ -4,13 +4,15 @@
 #include <cstddef>
 
 #include "platform/types.h"
+#include "shell/resource_paths.h"
 
-inline constexpr char kTeachInterfaceFolder[] = "..\\paperres\\interface2\\";
+// The main window's folders, under the names of what the lessons keep there.
+inline constexpr const char* kTeachInterfaceFolder = kPaperresInterface2Folder;
 inline constexpr char kTeachFolder[] = "..\\paperres\\teach\\";
 inline constexpr char kTeachVideoFolder[] = "..\\paperres\\teach\\StepAvi\\";
 inline constexpr char kTeachIniPath[] = "..\\paperres\\teach\\Teach.ini";
 inline constexpr char kTeachSoundFolder[] = "..\\wav\\teach\\";
-inline constexpr char kTeachDemoFolder[] = "..\\paperres\\demo\\";
+inline constexpr const char* kTeachDemoFolder = kPaperresDemoFolder;
 inline constexpr char kTeachHoverSoundFolder[] = "..\\wav\\demoteach\\";
 inline constexpr char kTeachMusicPath[] = "..\\wav\\public\\teachback.wav";
 inline constexpr char kTeachEffectFolder[] = "..\\SoundEffect\\steach\\";
