@@ -157,11 +157,6 @@ void CTeachScreen::OnKeyDown(int, int, unsigned) {
 
 void CTeachScreen::OnButtonUp(int, int, int) { m_player.ReleaseKnob(); }
 
-TeachLesson* CTeachScreen::Current() {
-  if (!m_pMainWnd || m_pMainWnd->m_nLessonId < 0 || m_pMainWnd->m_nLessonId >= kLessonCount) return nullptr;
-  return &m_lessons[size_t(m_pMainWnd->m_nLessonId)];
-}
-
 CSoundManager* CTeachScreen::Sound() const { return m_pMainWnd ? m_pMainWnd->m_pSoundManager.get() : nullptr; }
 
 plat::Surface* CTeachScreen::Back() const { return m_pMainWnd ? m_pMainWnd->m_pBackBuffer.get() : nullptr; }

@@ -91,13 +91,12 @@ class CTeachScreen : public CObject {
   void RemoveEndSound();
 
   // Narration of a button the pointer rests on; true while it is on it.
-  bool HoverButton(TeachControl control, TeachSound sound);
+  bool HoverButton(TeachControl control, TeachSound sound, int x, int y);
   void HoverChartPage(int x, int y);
   void HoverPrintSizePage(int x, int y);
   void HoverListPage(int x, int y);
   void HoverLessonPage(int x, int y);
 
-  TeachLesson* Current();
   CSoundManager* Sound() const;
   plat::Surface* Back() const;
   CSprite* Sprite(TeachSprite s) const { return m_pSprite[s].get(); }
@@ -132,8 +131,6 @@ class CTeachScreen : public CObject {
   int m_bSizeCancelHover = 0;
 
   std::array<int, kTeachControlCount> m_nHoverState{};
-  int m_nHoverX = -1;
-  int m_nHoverY = -1;
   uint32_t m_dwHoverClock = 0;
   std::array<int, kListRows> m_bRowPlayed{};
   int m_nThumbnailUnder = -1;

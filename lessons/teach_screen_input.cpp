@@ -97,7 +97,7 @@ bool CTeachScreen::ClickPrintSizePage(int x, int y) {
   }
   if (In(CtlSizePrint, x, y)) {
     PlayClick();
-    TeachLesson* l = Current();
+    const TeachLesson* l = m_player.Lesson();
     if (l && l->stepPrintFiles.size() == kMaxStepPrintFiles) {
       OpenPrinterDialog(&l->stepPrintFiles[size_t(std::clamp(m_nThumbnail, 0, kThumbnailCount - 1))], 1,
                         kPrintScalePercent[m_nPrintSize]);
@@ -141,7 +141,7 @@ bool CTeachScreen::ClickListPage(int x, int y) {
 }
 
 void CTeachScreen::ClickLessonPage(int x, int y) {
-  TeachLesson* l = Current();
+  const TeachLesson* l = m_player.Lesson();
   const int tiles = l ? l->TileCount() : 0;
   int& first = m_player.m_nFirstStep;
   const int tile = TileAt(x, y);
@@ -207,9 +207,9 @@ void CTeachScreen::ClickLessonPage(int x, int y) {
   }
 }
 
-bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound) {
+bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound, int x, int y) {
   int& state = m_nHoverState[control];
-  if (!kTeachRects[control].Contains(m_nHoverX, m_nHoverY)) {
+  if (!kTeachRects[control].Contains(x, y)) {
     state = 0;
     return false;
   }
@@ -231,8 +231,6 @@ bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound) {
 
 void CTeachScreen::UpdateHover(int, int x, int y) {
   if (m_bDemoActive || m_dialog.m_nDialogState != DialogClosed) return;
-  m_nHoverX = x;
-  m_nHoverY = y;
   switch (m_nPage) {
     case PageChart: HoverChartPage(x, y); break;
     case PagePrintSize: HoverPrintSizePage(x, y); break;
@@ -249,14 +247,14 @@ void Glow(int& flag, bool on, CSprite* sprite) {
 }
 }  // namespace
 
-void CTeachScreen::HoverChartPage(int, int) {
-  Glow(m_bChartBackHover, HoverButton(CtlChartBack, SndBack), Sprite(SprChartBack));
-  Glow(m_bChartPrintHover, HoverButton(CtlChartPrint, SndPrintChart), Sprite(SprChartPrint));
+void CTeachScreen::HoverChartPage(int x, int y) {
+  Glow(m_bChartBackHover, HoverButton(CtlChartBack, SndBack, x, y), Sprite(SprChartBack));
+  Glow(m_bChartPrintHover, HoverButton(CtlChartPrint, SndPrintChart, x, y), Sprite(SprChartPrint));
 }
 
-void CTeachScreen::HoverPrintSizePage(int, int) {
-  Glow(m_bSizePrintHover, HoverButton(CtlSizePrint, SndPrintSize), Sprite(SprSizePrint));
-  Glow(m_bSizeCancelHover, HoverButton(CtlSizeCancel, SndBack), Sprite(SprSizeCancel));
+void CTeachScreen::HoverPrintSizePage(int x, int y) {
+  Glow(m_bSizePrintHover, HoverButton(CtlSizePrint, SndPrintSize, x, y), Sprite(SprSizePrint));
+  Glow(m_bSizeCancelHover, HoverButton(CtlSizeCancel, SndBack, x, y), Sprite(SprSizeCancel));
 }
 
 void CTeachScreen::HoverListPage(int x, int y) {
@@ -296,8 +294,8 @@ void CTeachScreen::PlayHoverSound(int row, int* played) {
 void CTeachScreen::HoverLessonPage(int x, int y) {
   m_bListUpLit = m_bListDownLit = m_bPrevPageLit = m_bNextPageLit = 0;
   m_player.DragKnob(x);
-  Glow(m_bPrintHover, HoverButton(CtlPrint, SndPrintLesson), Sprite(SprPrint));
-  Glow(m_bBackHover, HoverButton(CtlBack, SndBack), Sprite(SprBack));
+  Glow(m_bPrintHover, HoverButton(CtlPrint, SndPrintLesson, x, y), Sprite(SprPrint));
+  Glow(m_bBackHover, HoverButton(CtlBack, SndBack, x, y), Sprite(SprBack));
   if (In(CtlListUp, x, y)) {
     m_bListUpLit = 1;
   } else if (In(CtlListDown, x, y)) {
@@ -307,7 +305,7 @@ void CTeachScreen::HoverLessonPage(int x, int y) {
   } else if (In(CtlNextPage, x, y)) {
     m_bNextPageLit = 1;
   }
-  m_bChartHover = HoverButton(CtlChart, SndSymbol);
+  m_bChartHover = HoverButton(CtlChart, SndSymbol, x, y);
   const TeachLesson* l = m_player.Lesson();
   const int tiles = l ? l->TileCount() : 0;
   if (!m_player.Playing()) {
