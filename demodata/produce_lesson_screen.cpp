@@ -305,8 +305,8 @@ void WriteListAndTitles(DemoTree& tree) {
       PaperSheet done = FirstSheet(r);
       for (const StepRecipe& s : r.steps) done = ApplyFold(done, s.fold);
       PicturePainter painter(p);
-      const double scale = 0.27;
-      DrawPose(painter, PoseOf(done), PaperView{scale, 24 - 120 * scale, h / 2.0 - 90 * scale}, r.colours);
+      const double scale = 0.3;
+      DrawPose(painter, PoseOf(done), PaperView{scale, 25 - 120 * scale, h / 2.0 - 90 * scale}, r.colours);
       art::DrawText(p, {48, 4, w - 52.0, 14}, "Lesson " + std::to_string(k + 1),
                     Words(11, lit ? Rgb(200, 40, 20) : Rgb(60, 90, 170), art::Align::Left));
       art::DrawText(p, {48, 19, w - 52.0, 22}, r.title, Words(15, lit ? Rgb(150, 30, 20) : art::kInk, art::Align::Left));

@@ -220,6 +220,19 @@ TEST_F(TeachScreenTest, ALessonNumberOutOfRangeOpensTheFirstLesson) {
   EXPECT_EQ(Screen().Player().Lesson(), &Screen().Lessons()[0]);
 }
 
+TEST_F(TeachScreenTest, EveryGeneratedLessonOpensWithoutAMissingFile) {
+  TraceCapture trace;
+  Open(0);
+  for (int k = 0; k < kLessonCount; ++k) {
+    Screen().SelectLesson(k);
+    const TeachLesson& l = Screen().Lessons()[size_t(k)];
+    EXPECT_EQ(l.TileCount(), l.stepCount) << k;
+    EXPECT_EQ(l.HasEndPage(), LessonHasEndPage(k)) << k;
+    Frame();
+  }
+  for (const std::string& line : trace.Lines()) EXPECT_NE(line.rfind("missing ", 0), 0u) << line;
+}
+
 TEST_F(TeachScreenTest, TheGeneratedLessonsMatchTheirRecipes) {
   const std::vector<LessonRecipe>& recipes = LessonRecipes();
   for (int k = 0; k < kLessonCount; ++k) {
