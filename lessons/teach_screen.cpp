@@ -109,6 +109,8 @@ int CTeachScreen::Enter(CMainWnd* wnd) {
   m_player.Reset();
   m_nThumbnail = 0;
   m_nPrintSize = 0;
+  m_dialog.m_nDialogState = DialogClosed;
+  m_dialog.m_nPrinterTop = 0;
 
   // A lesson number handed in by another screen is checked before use; the
   // list never starts below its last full page.
