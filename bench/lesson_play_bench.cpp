@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/system.h"
 #include "shell/main_wnd.h"
+#include "wiring/screens.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class LessonScreen {
     settings.homeDir = "/tmp/velmora-lesson-bench-home";
     plat::System::Get().Start(settings);
     plat::clock::SetVirtual(plat::clock::kStartMs);
-    wnd_ = new CMainWnd();
+    wnd_ = new CMainWnd(VelmoraScreens());
     wnd_->Create("Velmora Duriru", 128);
     wnd_->m_nScreenMode = ModeStart;
     wnd_->m_nSubMode = SubLesson;

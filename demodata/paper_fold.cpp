@@ -201,7 +201,9 @@ void CanvasPainter::Dot(PaperPoint centre, double radius, PaperInk ink) {
 
 namespace {
 
-PaperPoint OnPicture(const PaperPoint& p, const PaperView& v) { return {v.offsetX + p.x * v.scale, v.offsetY + p.y * v.scale}; }
+PaperPoint OnPicture(const PaperPoint& p, const PaperView& v) {
+  return {v.offsetX + p.x * v.scale, v.offsetY + p.y * v.scale};
+}
 
 PaperInk Shaded(uint8_t r, uint8_t g, uint8_t b, double shade) {
   return {uint8_t(r * shade), uint8_t(g * shade), uint8_t(b * shade)};
@@ -262,8 +264,8 @@ void DrawFoldHint(PaperPainter& painter, const PaperSheet& sheet, const FoldStep
   }
   if (n == 0) return;
   const PaperPoint from{sx / n, sy / n};
-  const PaperPoint to = step.move == FoldMove::TurnOver ? PaperPoint{2 * line.origin.x - from.x, from.y}
-                                                        : Turned(line, from, -1.0);
+  const PaperPoint to =
+      step.move == FoldMove::TurnOver ? PaperPoint{2 * line.origin.x - from.x, from.y} : Turned(line, from, -1.0);
   if (step.move == FoldMove::Valley) {
     // The fold line, dashed, across the sheet.
     const double dx = step.b.x - step.a.x;

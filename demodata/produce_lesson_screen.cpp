@@ -89,12 +89,22 @@ void DrawGlyph(art::Picture& p, Box b, Glyph g, art::Colour ink) {
   const double cx = b.CentreX(), cy = b.CentreY();
   const double r = std::min(b.w, b.h) * 0.32;
   switch (g) {
-    case Glyph::Up: art::Polygon(p, {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}}, ink); break;
-    case Glyph::Down: art::Polygon(p, {{cx - r, cy - r}, {cx + r, cy - r}, {cx, cy + r}}, ink); break;
-    case Glyph::Left: art::Polygon(p, {{cx - r, cy}, {cx + r, cy - r}, {cx + r, cy + r}}, ink); break;
+    case Glyph::Up:
+      art::Polygon(p, {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}}, ink);
+      break;
+    case Glyph::Down:
+      art::Polygon(p, {{cx - r, cy - r}, {cx + r, cy - r}, {cx, cy + r}}, ink);
+      break;
+    case Glyph::Left:
+      art::Polygon(p, {{cx - r, cy}, {cx + r, cy - r}, {cx + r, cy + r}}, ink);
+      break;
     case Glyph::Right:
-    case Glyph::Play: art::Polygon(p, {{cx + r, cy}, {cx - r, cy - r}, {cx - r, cy + r}}, ink); break;
-    case Glyph::Stop: art::FillBox(p, {cx - r, cy - r, 2 * r, 2 * r}, ink); break;
+    case Glyph::Play:
+      art::Polygon(p, {{cx + r, cy}, {cx - r, cy - r}, {cx - r, cy + r}}, ink);
+      break;
+    case Glyph::Stop:
+      art::FillBox(p, {cx - r, cy - r, 2 * r, 2 * r}, ink);
+      break;
   }
 }
 
@@ -119,11 +129,19 @@ enum class Icon { Printer, Back, Cancel };
 
 void DrawIcon(art::Picture& p, Box b, Icon icon) {
   switch (icon) {
-    case Icon::Printer: art::DrawFigure(p, art::kPrinter, b.Inset(b.w * 0.12)); break;
+    case Icon::Printer:
+      art::DrawFigure(p, art::kPrinter, b.Inset(b.w * 0.12));
+      break;
     case Icon::Back: {
       const double cx = b.CentreX(), cy = b.CentreY(), s = b.w * 0.3;
-      art::Polygon(p, {{cx - s, cy}, {cx, cy - s * 0.8}, {cx, cy - s * 0.3}, {cx + s, cy - s * 0.3},
-                       {cx + s, cy + s * 0.3}, {cx, cy + s * 0.3}, {cx, cy + s * 0.8}},
+      art::Polygon(p,
+                   {{cx - s, cy},
+                    {cx, cy - s * 0.8},
+                    {cx, cy - s * 0.3},
+                    {cx + s, cy - s * 0.3},
+                    {cx + s, cy + s * 0.3},
+                    {cx, cy + s * 0.3},
+                    {cx, cy + s * 0.8}},
                    Rgb(50, 140, 70), Rgb(20, 70, 30), 1.5);
       break;
     }
@@ -200,8 +218,8 @@ void WriteButtons(DemoTree& tree) {
 void WriteMark(DemoTree& tree, TeachPicture picture, const plat::Rect& r) {
   art::Picture p(r.Width(), r.Height());
   art::RoundBox(p, {1.5, 1.5, r.Width() - 3.0, r.Height() - 3.0}, 5, Rgb(0, 0, 0, 0), Rgb(230, 40, 30), 3);
-  tree.Write(PathOf(kTeachPictureFiles[picture]), EncodeBmp8(r.Width(), r.Height(), art::Quantise(p, Keyed()),
-                                                              DemoPalette(kUi)));
+  tree.Write(PathOf(kTeachPictureFiles[picture]),
+             EncodeBmp8(r.Width(), r.Height(), art::Quantise(p, Keyed()), DemoPalette(kUi)));
 }
 
 // The print-size panel: the same sheet printed smaller on each tile.
@@ -239,13 +257,15 @@ void WriteChart(DemoTree& tree) {
   PicturePainter pen(p);
   const PaperInk blue{40, 90, 200}, red{220, 40, 40}, ink{50, 40, 30};
   const char* names[] = {"Valley fold: fold towards you", "Mountain fold: fold away", "Fold this way",
-                         "Turn the paper over", "Fold and unfold", "Draw the face"};
+                         "Turn the paper over",           "Fold and unfold",          "Draw the face"};
   for (int i = 0; i < 6; ++i) {
     const double x = i % 2 ? 340 : 40;
     const double y = 80 + (i / 2) * 94;
     art::RoundBox(p, {x, y, 260, 80}, 8, art::kWhite, Rgb(190, 150, 100), 2);
     switch (i) {
-      case 0: pen.Line({x + 20, y + 28}, {x + 240, y + 28}, blue, 3, 8); break;
+      case 0:
+        pen.Line({x + 20, y + 28}, {x + 240, y + 28}, blue, 3, 8);
+        break;
       case 1:
         for (double px = x + 20; px < x + 236; px += 18) {
           pen.Line({px, y + 28}, {px + 9, y + 28}, red, 3);
@@ -300,8 +320,8 @@ void WriteListAndTitles(DemoTree& tree) {
       const LessonRecipe& r = recipes[size_t(k)];
       art::Picture p(w, h);
       art::Fill(p, art::kPaper);
-      art::RoundBox(p, {1, 1, w - 2.0, h - 2.0}, 6, lit ? Rgb(255, 226, 110) : Rgb(252, 246, 230),
-                    Rgb(170, 130, 80), 2);
+      art::RoundBox(p, {1, 1, w - 2.0, h - 2.0}, 6, lit ? Rgb(255, 226, 110) : Rgb(252, 246, 230), Rgb(170, 130, 80),
+                    2);
       PaperSheet done = FirstSheet(r);
       for (const StepRecipe& s : r.steps) done = ApplyFold(done, s.fold);
       PicturePainter painter(p);
@@ -309,7 +329,8 @@ void WriteListAndTitles(DemoTree& tree) {
       DrawPose(painter, PoseOf(done), PaperView{scale, 25 - 120 * scale, h / 2.0 - 90 * scale}, r.colours);
       art::DrawText(p, {48, 4, w - 52.0, 14}, "Lesson " + std::to_string(k + 1),
                     Words(11, lit ? Rgb(200, 40, 20) : Rgb(60, 90, 170), art::Align::Left));
-      art::DrawText(p, {48, 19, w - 52.0, 22}, r.title, Words(15, lit ? Rgb(150, 30, 20) : art::kInk, art::Align::Left));
+      art::DrawText(p, {48, 19, w - 52.0, 22}, r.title,
+                    Words(15, lit ? Rgb(150, 30, 20) : art::kInk, art::Align::Left));
       rows.push_back(std::move(p));
     }
   }
@@ -319,8 +340,7 @@ void WriteListAndTitles(DemoTree& tree) {
   std::vector<art::Picture> titles;
   for (int k = 0; k < kLessonCount; ++k) {
     art::Picture p(menu.Width(), menu.Height());
-    art::DrawText(p, {6, 3, menu.Width() - 12.0, menu.Height() - 6.0}, recipes[size_t(k)].title,
-                  art::LightStyle(26));
+    art::DrawText(p, {6, 3, menu.Width() - 12.0, menu.Height() - 6.0}, recipes[size_t(k)].title, art::LightStyle(26));
     titles.push_back(std::move(p));
   }
   WriteSprite(tree, PathOf(kTeachSpriteFiles[SprTitles]), art::SpriteFrames(titles, Keyed()), true);

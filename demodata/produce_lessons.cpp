@@ -16,7 +16,7 @@
 #include "demodata/paper_art.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
-#include "lessons/model_table.h"
+#include "lessons/model_screen_layout.h"
 #include "lessons/print_files_layout.h"
 #include "lessons/teach_screen_layout.h"
 
@@ -154,8 +154,8 @@ RrFrameArt PanelPage(const LessonRecipe& r, int page, bool lit) {
     words.align = art::Align::Left;
     words.outlineWidth = 0;
     words.outline = {};
-    art::DrawText(pic, {36, y + 2, kStepPanelWidth - 40.0, kBandHeight - 4.0},
-                  PhraseText(r.steps[size_t(step)].phrase), words);
+    art::DrawText(pic, {36, y + 2, kStepPanelWidth - 40.0, kBandHeight - 4.0}, PhraseText(r.steps[size_t(step)].phrase),
+                  words);
   }
   return art::SpriteFrame(pic, Opaque());
 }
@@ -249,14 +249,22 @@ std::string Lower(std::string s) {
 
 std::string LessonFileName(int lesson, LessonFile file) {
   switch (file) {
-    case LessonFile::StepTiles: return Numbered(lesson, "Tile.rr");
-    case LessonFile::Name: return kModelNames[lesson];  // the model's own name speaks it
-    case LessonFile::Video: return Numbered(lesson, ".avi");
-    case LessonFile::StepPanel: return Numbered(lesson, "Panel.rr");
-    case LessonFile::EndPictures: return Numbered(lesson, "End.rr");
-    case LessonFile::EndImage: return Numbered(lesson, "End.bmp");
-    case LessonFile::EndSound: return Numbered(lesson, "End");
-    case LessonFile::Thumbnails: return Numbered(lesson, "Thumb.rr");
+    case LessonFile::StepTiles:
+      return Numbered(lesson, "Tile.rr");
+    case LessonFile::Name:
+      return kModelNames[lesson];  // the model's own name speaks it
+    case LessonFile::Video:
+      return Numbered(lesson, ".avi");
+    case LessonFile::StepPanel:
+      return Numbered(lesson, "Panel.rr");
+    case LessonFile::EndPictures:
+      return Numbered(lesson, "End.rr");
+    case LessonFile::EndImage:
+      return Numbered(lesson, "End.bmp");
+    case LessonFile::EndSound:
+      return Numbered(lesson, "End");
+    case LessonFile::Thumbnails:
+      return Numbered(lesson, "Thumb.rr");
   }
   return {};
 }

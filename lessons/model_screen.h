@@ -1,6 +1,6 @@
 // The map of the 31 paper models, as a placeholder until it is built.
 #pragma once
-#include "lessons/teach_screen_layout.h"
+#include "lessons/model_screen_layout.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;

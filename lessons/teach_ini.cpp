@@ -65,9 +65,7 @@ int LeadingNumber(const std::string& s, size_t maxChars, int limit) {
 }
 
 // A name stored as written when it begins with "NULL", else under `folder`.
-std::string NullOrUnder(const std::string& v, const char* folder) {
-  return BeginsWithNull(v) ? v : folder + v;
-}
+std::string NullOrUnder(const std::string& v, const char* folder) { return BeginsWithNull(v) ? v : folder + v; }
 
 class TeachIniReader {
  public:
@@ -109,8 +107,12 @@ class TeachIniReader {
 
   void Store(TeachLesson& l, int field, const std::string& v) {
     switch (field) {
-      case 0: l.stepTilesPath = kTeachFolder + v; break;
-      case 1: l.nameSoundPath = kTeachSoundFolder + v; break;
+      case 0:
+        l.stepTilesPath = kTeachFolder + v;
+        break;
+      case 1:
+        l.nameSoundPath = kTeachSoundFolder + v;
+        break;
       case 2: {
         l.printFile = {"NULL", "NULL"};
         const std::vector<std::string> tokens = SplitCommas(v);
@@ -119,12 +121,24 @@ class TeachIniReader {
         }
         break;
       }
-      case 3: l.stepVideoPath = kTeachVideoFolder + v; break;
-      case 4: l.stepPanelPath = kTeachFolder + v; break;
-      case 5: l.endPicturesPath = NullOrUnder(v, kTeachFolder); break;
-      case 6: l.endImagePath = NullOrUnder(v, kTeachFolder); break;
-      case 7: l.endSoundPath = NullOrUnder(v, kTeachSoundFolder); break;
-      case 8: l.stepCount = LeadingNumber(v, v.size(), kMaxLessonSteps); break;
+      case 3:
+        l.stepVideoPath = kTeachVideoFolder + v;
+        break;
+      case 4:
+        l.stepPanelPath = kTeachFolder + v;
+        break;
+      case 5:
+        l.endPicturesPath = NullOrUnder(v, kTeachFolder);
+        break;
+      case 6:
+        l.endImagePath = NullOrUnder(v, kTeachFolder);
+        break;
+      case 7:
+        l.endSoundPath = NullOrUnder(v, kTeachSoundFolder);
+        break;
+      case 8:
+        l.stepCount = LeadingNumber(v, v.size(), kMaxLessonSteps);
+        break;
       case 9: {
         l.stepFrames.assign(size_t(l.stepCount), 0);
         const std::vector<std::string> tokens = SplitCommas(v);
@@ -151,7 +165,8 @@ class TeachIniReader {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 

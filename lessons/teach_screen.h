@@ -131,10 +131,8 @@ class CTeachScreen : public CObject {
   int m_bSizeCancelHover = 0;
 
   std::array<int, kTeachControlCount> m_nHoverState{};
-  uint32_t m_dwHoverClock = 0;
   std::array<int, kListRows> m_bRowPlayed{};
   int m_nThumbnailUnder = -1;
-  uint32_t m_dwAnimationTick = 0;
 
   std::array<std::string, kTeachPictureCount> m_strPicturePath;
   std::array<std::string, kTeachSpriteCount> m_strSpritePath;

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/surfaces.h"
-#include "platform/clock.h"
+#include "lessons/lessons_state.h"
 #include "lessons/teach_screen.h"
+#include "platform/clock.h"
 #include "shell/main_wnd.h"
 
 void CTeachScreen::DrawSpriteFrame(CSprite* sprite, int frame, int x, int y, BOOL useOffset, BOOL colorKey) {
@@ -119,12 +120,12 @@ void CTeachScreen::DrawPrintSizePage() {
 
 void CTeachScreen::StepAnimations() {
   const uint32_t now = plat::TimeGetTime();
-  if (plat::ElapsedMs(now, m_dwAnimationTick) <= kButtonStepMs) return;
-  m_dwAnimationTick = now;
+  uint32_t& tick = TheLessonsState().animationTick;
+  if (plat::ElapsedMs(now, tick) <= kButtonStepMs) return;
+  tick = now;
   const std::pair<TeachSprite, int> animated[] = {
-      {SprPrint, m_bPrintHover},          {SprBack, m_bBackHover},
-      {SprChartPrint, m_bChartPrintHover}, {SprChartBack, m_bChartBackHover},
-      {SprSizePrint, m_bSizePrintHover},  {SprSizeCancel, m_bSizeCancelHover},
+      {SprPrint, m_bPrintHover},         {SprBack, m_bBackHover},           {SprChartPrint, m_bChartPrintHover},
+      {SprChartBack, m_bChartBackHover}, {SprSizePrint, m_bSizePrintHover}, {SprSizeCancel, m_bSizeCancelHover},
   };
   for (const auto& [s, hover] : animated) {
     CSprite* sprite = Sprite(s);

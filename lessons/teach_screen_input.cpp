@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/sound_manager.h"
+#include "lessons/lessons_state.h"
 #include "lessons/teach_screen.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
@@ -214,11 +215,12 @@ bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound, int x, in
     return false;
   }
   const uint32_t now = plat::TimeGetTime();
+  uint32_t& clock = TheLessonsState().hoverClock;
   if (state == 0) {
     state = 1;
-    m_dwHoverClock = now;
+    clock = now;
   }
-  if (state == 1 && plat::ElapsedMs(now, m_dwHoverClock) > kHoverRestMs) {
+  if (state == 1 && plat::ElapsedMs(now, clock) > kHoverRestMs) {
     CSoundManager* manager = Sound();
     const std::string& wav = m_strSoundPath[sound];
     if (manager && !manager->IsPlaying(wav)) {
@@ -232,10 +234,18 @@ bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound, int x, in
 void CTeachScreen::UpdateHover(int, int x, int y) {
   if (m_bDemoActive || m_dialog.m_nDialogState != DialogClosed) return;
   switch (m_nPage) {
-    case PageChart: HoverChartPage(x, y); break;
-    case PagePrintSize: HoverPrintSizePage(x, y); break;
-    case PageList: HoverListPage(x, y); break;
-    default: HoverLessonPage(x, y); break;
+    case PageChart:
+      HoverChartPage(x, y);
+      break;
+    case PagePrintSize:
+      HoverPrintSizePage(x, y);
+      break;
+    case PageList:
+      HoverListPage(x, y);
+      break;
+    default:
+      HoverLessonPage(x, y);
+      break;
   }
 }
 
@@ -272,16 +282,16 @@ void CTeachScreen::HoverListPage(int x, int y) {
 
 void CTeachScreen::PlayHoverSound(int row, int* played) {
   // One row clock for the whole run, apart from the buttons' clock.
-  static int s_lastRow = -1;
-  static uint32_t s_rowSince = 0;
+  LessonsState& state = TheLessonsState();
   const uint32_t now = plat::TimeGetTime();
-  if (row != s_lastRow) {
-    s_lastRow = row;
-    s_rowSince = now;
+  if (row != state.spokenRow) {
+    state.spokenRow = row;
+    state.spokenRowSince = now;
     return;
   }
   const int lesson = m_nListTop + row;
-  if (*played || plat::ElapsedMs(now, s_rowSince) <= kHoverRestMs || lesson < 0 || lesson >= kLessonCount) return;
+  if (*played || plat::ElapsedMs(now, state.spokenRowSince) <= kHoverRestMs || lesson < 0 || lesson >= kLessonCount)
+    return;
   const std::string& name = m_lessons[size_t(lesson)].nameSoundPath;
   CSoundManager* sound = Sound();
   if (name.empty() || !sound) return;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 
+#include "lessons/model_screen_layout.h"  // the music both screens play
 #include "platform/types.h"
 #include "shell/resource_paths.h"
 
@@ -14,7 +15,6 @@ inline constexpr char kTeachIniPath[] = "..\\paperres\\teach\\Teach.ini";
 inline constexpr char kTeachSoundFolder[] = "..\\wav\\teach\\";
 inline constexpr const char* kTeachDemoFolder = kPaperresDemoFolder;
 inline constexpr char kTeachHoverSoundFolder[] = "..\\wav\\demoteach\\";
-inline constexpr char kTeachMusicPath[] = "..\\wav\\public\\teachback.wav";
 inline constexpr char kTeachEffectFolder[] = "..\\SoundEffect\\steach\\";
 // Under the media root.
 inline constexpr char kTeachPrintFolder[] = "paperres\\Print\\TchPrn\\";
@@ -77,16 +77,30 @@ enum TeachSprite {
 };
 constexpr int kFullyDecodedSprites = 3;
 inline constexpr TeachFile kTeachSpriteFiles[kTeachSpriteCount] = {
-    {kTeachDemoFolder, "demomouse.rr"},     {kTeachInterfaceFolder, "Back.rr"},
-    {kTeachInterfaceFolder, "Print-p.rr"},  {kTeachFolder, "MenuTitle.rr"},
-    {kTeachFolder, "Menu.rr"},              {kTeachInterfaceFolder, "Chart-p.rr"},
-    {kTeachInterfaceFolder, "Chart-c.rr"},  {kTeachInterfaceFolder, "Chart-b.rr"},
-    {kTeachInterfaceFolder, "pxy.rr"},      {kTeachInterfaceFolder, "pxn.rr"},
+    {kTeachDemoFolder, "demomouse.rr"},
+    {kTeachInterfaceFolder, "Back.rr"},
+    {kTeachInterfaceFolder, "Print-p.rr"},
+    {kTeachFolder, "MenuTitle.rr"},
+    {kTeachFolder, "Menu.rr"},
+    {kTeachInterfaceFolder, "Chart-p.rr"},
+    {kTeachInterfaceFolder, "Chart-c.rr"},
+    {kTeachInterfaceFolder, "Chart-b.rr"},
+    {kTeachInterfaceFolder, "pxy.rr"},
+    {kTeachInterfaceFolder, "pxn.rr"},
 };
 constexpr int kAnimatedButtonFrames = 4;  // the generated buttons' glow cycle
 
 // The hover narrations and the screen's effects.
-enum TeachSound { SndBack, SndPrintChart, SndPrintSize, SndPrintLesson, SndSymbol, SndClick, SndThumbnail, kTeachSoundCount };
+enum TeachSound {
+  SndBack,
+  SndPrintChart,
+  SndPrintSize,
+  SndPrintLesson,
+  SndSymbol,
+  SndClick,
+  SndThumbnail,
+  kTeachSoundCount
+};
 inline constexpr TeachFile kTeachSoundFiles[kTeachSoundCount] = {
     {kTeachHoverSoundFolder, "Back.wav"},    {kTeachHoverSoundFolder, "Print_M.wav"},
     {kTeachHoverSoundFolder, "Print_P.wav"}, {kTeachHoverSoundFolder, "Print_S.wav"},

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
-#include "demodata/lesson_recipes.h"
+#include <fstream>
+#include <iterator>
+
+#include "lessons/teach_ini.h"
 #include "lessons/teach_screen_layout.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
@@ -14,24 +17,24 @@ namespace {
 
 using steps::ClickAt;
 
-std::string Shot(const std::string& name) { return "shot " + name + "\n"; }
-
 class LessonRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
+  // Pictures go beside the run's trace, never into the shared tree.
+  std::string Shot(const std::string& name) const { return "shot " + run_.Path(name) + "\n"; }
   ProgramRun run_;
 };
 
 TEST_F(LessonRun, TeachButtonToALessonPlaysItsStepsAndComesBack) {
   const std::string script =
       std::string(steps::kWaitThroughIntros) + steps::kStopTheStartTour + ClickAt(kUserScreenRects[CtlTeach]) +
-      "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + Shot("lesson.png") +
-      ClickAt(kStepTileRects[0]) + "wait 6000\n" + ClickAt(kStepTileRects[1]) + "wait 6000\n" +
-      ClickAt(kTeachRects[CtlPlay]) + "wait 40000\n" + Shot("played.png") + ClickAt(kTeachRects[CtlNextPage]) +
-      "wait 500\n" + Shot("page2.png") + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" + Shot("list.png") +
-      ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + Shot("chart.png") + ClickAt(kTeachRects[CtlChartBack]) +
-      "wait 300\n" + ClickAt(kThumbnailRects[1]) + "wait 300\n" + Shot("size.png") +
-      ClickAt(kTeachRects[CtlSizeCancel]) + "wait 300\n" + ClickAt(kTeachRects[CtlBack]) + "wait 1000\nquit\n";
+      "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + Shot("lesson.png") + ClickAt(kStepTileRects[0]) +
+      "wait 6000\n" + ClickAt(kStepTileRects[1]) + "wait 6000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 40000\n" +
+      Shot("played.png") + ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + Shot("page2.png") +
+      ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" + Shot("list.png") + ClickAt(kTeachRects[CtlChart]) + "wait 500\n" +
+      Shot("chart.png") + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" + ClickAt(kThumbnailRects[1]) +
+      "wait 300\n" + Shot("size.png") + ClickAt(kTeachRects[CtlSizeCancel]) + "wait 300\n" +
+      ClickAt(kTeachRects[CtlBack]) + "wait 1000\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   const auto trace = run_.Trace();
   const int lesson = IndexOf(trace, "mode 1 3");
@@ -40,17 +43,21 @@ TEST_F(LessonRun, TeachButtonToALessonPlaysItsStepsAndComesBack) {
   EXPECT_GT(video, lesson);
   // The two steps, then every step of the whole lesson that has video, in
   // turn (a step without frames is spoken only when its tile is clicked).
-  const LessonRecipe& hawk = LessonRecipes()[0];
+  // What lesson 1 says at each step, as its "Teach.ini" names it.
+  std::ifstream ini(run_.Tree() + "/paperres/teach/Teach.ini", std::ios::binary);
+  TeachLessons lessons;
+  ParseTeachIni(std::string(std::istreambuf_iterator<char>(ini), {}), "", lessons);
+  const TeachLesson& hawk = lessons[0];
+  ASSERT_GT(hawk.stepCount, 2);
   auto said = [&](int step, int from) {
-    return IndexOf(trace, std::string("sound ") + kTeachSoundFolder + hawk.steps[size_t(step)].phrase +
-                              ".wav loop=0 music=0", from);
+    return IndexOf(trace, "sound " + WavOf(hawk.stepSoundPaths[size_t(step)]) + " loop=0 music=0", from);
   };
   int at = said(0, video);
   EXPECT_GT(at, video);
   at = said(1, at + 1);
   EXPECT_GT(at, 0);
-  for (size_t s = 0; s < hawk.steps.size(); ++s) {
-    if (StepFrameCount(0, int(s), hawk.steps[s]) == 0) continue;
+  for (int s = 0; s < hawk.stepCount; ++s) {
+    if (hawk.FrameCount(s) == 0) continue;
     const int next = said(int(s), at + 1);
     EXPECT_GT(next, at) << "step " << s;
     at = next;
@@ -58,7 +65,7 @@ TEST_F(LessonRun, TeachButtonToALessonPlaysItsStepsAndComesBack) {
   EXPECT_GT(IndexOf(trace, "mode 1 2", at), at);  // back on the model map
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
   for (const char* shot : {"lesson.png", "played.png", "page2.png", "list.png", "chart.png", "size.png"}) {
-    EXPECT_TRUE(std::filesystem::exists(run_.Tree() + "/bin/" + shot)) << shot;
+    EXPECT_TRUE(std::filesystem::exists(run_.Path(shot))) << shot;
   }
 }
 

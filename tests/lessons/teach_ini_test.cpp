@@ -16,8 +16,8 @@ const std::string kPrint = kRoot + "paperres\\Print\\TchPrn\\";
 
 // Twelve field lines of a plain lesson with three steps.
 std::vector<std::string> Fields() {
-  return {"T.rr", "Name", "a.jpg,b.bmp", "L.avi", "P.rr", "E.rr", "E.bmp", "End", "3", "10,20,30",
-          "s1,s2,s3,done", "Th.rr,p1.jpg,p2.jpg"};
+  return {"T.rr",  "Name", "a.jpg,b.bmp", "L.avi",    "P.rr",          "E.rr",
+          "E.bmp", "End",  "3",           "10,20,30", "s1,s2,s3,done", "Th.rr,p1.jpg,p2.jpg"};
 }
 
 std::string Block(const std::vector<std::string>& fields, const std::string& eol = "\n") {
@@ -51,7 +51,7 @@ void ExpectPlainLesson(const TeachLesson& l) {
   EXPECT_EQ(l.stepCount, 3);
   EXPECT_EQ(l.stepFrames, (std::vector<int>{10, 20, 30}));
   EXPECT_EQ(l.stepSoundPaths, (std::vector<std::string>{"..\\wav\\teach\\s1", "..\\wav\\teach\\s2",
-                                                         "..\\wav\\teach\\s3", "..\\wav\\teach\\done"}));
+                                                        "..\\wav\\teach\\s3", "..\\wav\\teach\\done"}));
   EXPECT_EQ(l.thumbnailsPath, "..\\paperres\\teach\\Th.rr");
   EXPECT_EQ(l.stepPrintFiles, (std::vector<std::string>{kPrint + "p1.jpg", kPrint + "p2.jpg", "", "", ""}));
 }
@@ -74,8 +74,7 @@ std::vector<Case> Cases() {
 
   return {
       {"a plain block", Block(Fields()), [](const TeachLessons& ls) { ExpectPlainLesson(ls[0]); }},
-      {"CR LF lines, blanks and tabs round the values",
-       "  [BEGIN]  \r\n" + Block(Fields(), " \t\r\n").substr(11),
+      {"CR LF lines, blanks and tabs round the values", "  [BEGIN]  \r\n" + Block(Fields(), " \t\r\n").substr(11),
        [](const TeachLessons& ls) { ExpectPlainLesson(ls[0]); }},
       {"comments and blank lines inside the block do not shift the fields", "-- lessons\n\n" + Block(commented),
        [](const TeachLessons& ls) { ExpectPlainLesson(ls[0]); }},
@@ -105,10 +104,14 @@ std::vector<Case> Cases() {
          EXPECT_EQ(ls[0].stepCount, 0);
          EXPECT_TRUE(ls[0].stepFrames.empty());
        }},
-      {"non-numeric frame tokens count 0, missing ones too, conversion stops at a letter",
-       Block(With(9, "x, 7,12b")), [](const TeachLessons& ls) { EXPECT_EQ(ls[0].stepFrames, (std::vector<int>{0, 7, 12})); }},
+      {"non-numeric frame tokens count 0, missing ones too, conversion stops at a letter", Block(With(9, "x, 7,12b")),
+       [](const TeachLessons& ls) {
+         EXPECT_EQ(ls[0].stepFrames, (std::vector<int>{0, 7, 12}));
+       }},
       {"fewer frame values than steps", Block(With(9, "5")),
-       [](const TeachLessons& ls) { EXPECT_EQ(ls[0].stepFrames, (std::vector<int>{5, 0, 0})); }},
+       [](const TeachLessons& ls) {
+         EXPECT_EQ(ls[0].stepFrames, (std::vector<int>{5, 0, 0}));
+       }},
       {"counts are bounded", Block(With(8, "100000")) + Block(With(8, "-4")) + Block(With(9, "-5,99999999999999,7")),
        [](const TeachLessons& ls) {
          EXPECT_EQ(ls[0].stepCount, kMaxLessonSteps);
@@ -129,8 +132,7 @@ std::vector<Case> Cases() {
          EXPECT_EQ(ls[2].stepSoundPaths.size(), 4u);
          EXPECT_EQ(ls[2].stepSoundPaths[3], "..\\wav\\teach\\d");
        }},
-      {"blocks past the 31st are ignored", thirtyThree,
-       [](const TeachLessons& ls) { ExpectPlainLesson(ls[30]); }},
+      {"blocks past the 31st are ignored", thirtyThree, [](const TeachLessons& ls) { ExpectPlainLesson(ls[30]); }},
       {"a stray [END] outside a block skips a lesson", "[END]\n" + Block(Fields()),
        [](const TeachLessons& ls) {
          EXPECT_TRUE(Untouched(ls[0]));

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "demodata/lesson_recipes.h"
 #include "engine/sound_manager.h"
+#include "lessons/lessons_state.h"
 #include "lessons/print_files_layout.h"
 #include "platform/video.h"
 #include "tests/shell/main_wnd_fixture.h"
@@ -19,16 +21,29 @@ namespace {
 plat::Point Centre(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 plat::Point Centre(TeachControl c) { return Centre(kTeachRects[c]); }
 
+// The screen on a main window of its own, driven as the window drives it:
+// Enter and Update every frame, clicks and hover in between.
 class TeachScreenTest : public MainWndOnTree {
  protected:
-  CTeachScreen& Screen() { return *wnd_->m_pTeachScreen; }
-  void Frame() {
-    Advance(21);
-    wnd_->UpdateFrame();
-  }
-  void Open(int lesson) {
+  void SetUp() override {
+    ResetLessonsState();
+    MainWndOnTree::SetUp();
     wnd_->m_nScreenMode = ModeStart;
     wnd_->m_nSubMode = SubLesson;
+    wnd_->UpdateFrame();                         // the first frame sets up the shared sprites and the video player
+    screen_ = std::make_unique<CTeachScreen>();  // reads "Teach.ini" of the tree
+  }
+  void TearDown() override {
+    screen_.reset();
+    MainWndOnTree::TearDown();
+  }
+  CTeachScreen& Screen() { return *screen_; }
+  void Frame() {
+    Advance(21);
+    screen_->Enter(wnd_);
+    screen_->Update();
+  }
+  void Open(int lesson) {
     wnd_->m_nLessonId = lesson;
     Frame();
     ASSERT_TRUE(Screen().Entered());
@@ -37,6 +52,8 @@ class TeachScreenTest : public MainWndOnTree {
   void Click(plat::Point p) { Screen().OnClick(0, p.x, p.y); }
   void Click(TeachControl c) { Click(Centre(c)); }
   int Steps(int lesson) const { return int(LessonRecipes()[size_t(lesson)].steps.size()); }
+
+  std::unique_ptr<CTeachScreen> screen_;
 };
 
 TEST_F(TeachScreenTest, TheListOpenedAtTheLastLessonsShowsLessons26To30) {
