@@ -2,6 +2,7 @@
 // made by the generator's own writers, and the small text files of a
 // generated tree. Run by hand when a format changes:
 //   velmora-fuzz-seeds <generated tree> tests/fuzz_seeds
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,22 @@ void Put(const std::string& reader, const std::string& name, const std::vector<u
 void CopyFromTree(const fs::path& tree, const std::string& reader, const std::string& relative) {
   fs::create_directories(g_out / reader);
   fs::copy_file(tree / relative, g_out / reader / fs::path(relative).filename(), fs::copy_options::overwrite_existing);
+}
+
+// The lesson file's comment head and its first three lessons: every kind
+// of line, small enough to mutate quickly.
+void CopyFirstLessons(const fs::path& tree, const std::string& relative) {
+  std::ifstream in(tree / relative, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string lower = text;
+  for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+  size_t end = 0;
+  for (int block = 0; block < 3 && end != std::string::npos; ++block) {
+    end = lower.find("[end]", end);
+    if (end != std::string::npos) end += 5;
+  }
+  const std::string kept = text.substr(0, end == std::string::npos ? text.size() : end) + "\n";
+  Put("teach_ini", fs::path(relative).filename().string(), std::vector<uint8_t>(kept.begin(), kept.end()));
 }
 
 std::vector<uint8_t> Ramp(size_t n, int step) {
@@ -126,5 +143,6 @@ int main(int argc, char** argv) {
   Scripts();
   CopyFromTree(tree, "strings_file", "bin/VelStr.txt");
   CopyFromTree(tree, "media_root", "paperres/teach/InsPath.dat");
+  CopyFirstLessons(tree, "paperres/teach/Teach.ini");
   return 0;
 }
