@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -42,10 +44,11 @@ class MixingThread {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
   }
-  // Waits (briefly) until the thread has mixed `more` further buffers.
+  // Waits (at most five seconds) until the thread has mixed `more` further buffers.
   void WaitForBuffers(int more) {
     const int until = buffers_ + more;
-    for (int i = 0; i < 100000 && buffers_ < until; ++i) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (buffers_ < until && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   }
   bool Heard() const { return heard_; }
 
@@ -62,55 +65,71 @@ plat::PcmFormat Mono16(uint32_t rate) {
   return f;
 }
 
+// Every sound call in turn, on a handful of buffers, as the screens make them.
+void StreamOfSoundCalls(const std::vector<uint8_t>& samples) {
+  std::vector<int16_t> stream(441 * 2, 3000);
+  std::vector<plat::SoundBufferId> ids;
+  for (int i = 0; i < 3000; ++i) {
+    if (ids.size() < 6) ids.push_back(plat::CreateSoundBuffer(Mono16(22050), samples.data(), samples.size()));
+    const plat::SoundBufferId id = ids[size_t(i) % ids.size()];
+    switch (i % 9) {
+      case 0:
+        plat::PlaySoundBuffer(id, i % 2 == 0);
+        break;
+      case 1:
+        plat::SetSoundBufferVolume(id, -(i % 10001));
+        break;
+      case 2:
+        plat::RewindSoundBuffer(id);
+        break;
+      case 3:
+        plat::StopSoundBuffer(id);
+        break;
+      case 4:
+        plat::SetMasterVolume(uint32_t(i) * 2654435761u);
+        break;
+      case 5:
+        plat::QueueStreamSound(stream.data(), stream.size() / 2, 11025 * (1 + i % 4), 1 + i % 2);
+        break;
+      case 6:
+        plat::SoundBufferPlaying(id);
+        break;
+      case 7:
+        if (i % 63 == 7) plat::ClearStreamSound();
+        break;
+      case 8:
+        if (i % 45 == 8) {
+          plat::ReleaseSoundBuffer(id);
+          ids.erase(ids.begin() + long(size_t(i) % ids.size()));
+        }
+        break;
+    }
+  }
+  for (plat::SoundBufferId id : ids) plat::ReleaseSoundBuffer(id);
+}
+
+std::vector<uint8_t> ToneBytes() {
+  const auto wav = EncodeWav16(ToneSamples(440.0, 30, 22050), 22050);
+  return std::vector<uint8_t>(wav.begin() + 44, wav.end());
+}
+
+// A sound that does not loop, at full volume, started after the stream.
+plat::SoundBufferId PlayOnce(const std::vector<uint8_t>& samples) {
+  plat::SetMasterVolume(plat::kMasterVolumeFull);
+  const plat::SoundBufferId id = plat::CreateSoundBuffer(Mono16(22050), samples.data(), samples.size());
+  plat::SetSoundBufferVolume(id, 0);
+  EXPECT_TRUE(plat::PlaySoundBuffer(id, false));
+  return id;
+}
+
 TEST(ThreadStreams, SoundCallsWhileTheDeviceMixes) {
   ASSERT_EQ(plat::OpenSound(plat::SoundSink::Pulled), plat::SoundSink::Pulled);
-  const auto tone = EncodeWav16(ToneSamples(440.0, 30, 22050), 22050);
-  const std::vector<uint8_t> samples(tone.begin() + 44, tone.end());
-  std::vector<int16_t> stream(441 * 2, 3000);
+  const std::vector<uint8_t> samples = ToneBytes();
   {
     MixingThread device;
-    std::vector<plat::SoundBufferId> ids;
-    for (int i = 0; i < 3000; ++i) {
-      if (ids.size() < 6) ids.push_back(plat::CreateSoundBuffer(Mono16(22050), samples.data(), samples.size()));
-      const plat::SoundBufferId id = ids[size_t(i) % ids.size()];
-      switch (i % 9) {
-        case 0:
-          plat::PlaySoundBuffer(id, i % 2 == 0);
-          break;
-        case 1:
-          plat::SetSoundBufferVolume(id, -(i % 10001));
-          break;
-        case 2:
-          plat::RewindSoundBuffer(id);
-          break;
-        case 3:
-          plat::StopSoundBuffer(id);
-          break;
-        case 4:
-          plat::SetMasterVolume(uint32_t(i) * 2654435761u);
-          break;
-        case 5:
-          plat::QueueStreamSound(stream.data(), stream.size() / 2, 11025 * (1 + i % 4), 1 + i % 2);
-          break;
-        case 6:
-          plat::SoundBufferPlaying(id);
-          break;
-        case 7:
-          if (i % 63 == 7) plat::ClearStreamSound();
-          break;
-        case 8:
-          if (i % 45 == 8) {
-            plat::ReleaseSoundBuffer(id);
-            ids.erase(ids.begin() + long(size_t(i) % ids.size()));
-          }
-          break;
-      }
-    }
-    // A sound that does not loop ends once the device has mixed it.
-    plat::SetMasterVolume(plat::kMasterVolumeFull);
-    const plat::SoundBufferId last = plat::CreateSoundBuffer(Mono16(22050), samples.data(), samples.size());
-    plat::SetSoundBufferVolume(last, 0);
-    ASSERT_TRUE(plat::PlaySoundBuffer(last, false));
+    StreamOfSoundCalls(samples);
+    // It ends once the device has mixed it.
+    const plat::SoundBufferId last = PlayOnce(samples);
     device.WaitForBuffers(20);
     EXPECT_FALSE(plat::SoundBufferPlaying(last));
     device.Stop();
@@ -118,6 +137,28 @@ TEST(ThreadStreams, SoundCallsWhileTheDeviceMixes) {
   }
   plat::ClearStreamSound();
   plat::CloseSound();
+}
+
+// The same on SDL's own audio thread (its dummy driver: no sound card is
+// needed), which calls the mixer back at the device's pace.
+TEST(ThreadStreams, SoundCallsWhileSdlsAudioThreadCallsBack) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (plat::OpenSound(plat::SoundSink::Device) != plat::SoundSink::Device) {
+    plat::CloseSound();
+    GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+  }
+  const std::vector<uint8_t> samples = ToneBytes();
+  StreamOfSoundCalls(samples);
+  const plat::SoundBufferId last = PlayOnce(samples);
+  bool ended = false;
+  for (int ms = 0; ms < 3000 && !ended; ++ms) {
+    ended = !plat::SoundBufferPlaying(last);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(ended);
+  plat::ClearStreamSound();
+  plat::CloseSound();
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 // The full-screen video draws into the screen on the main loop, its sound
