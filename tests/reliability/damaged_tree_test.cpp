@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "lessons/teach_screen_layout.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
 
@@ -127,7 +128,7 @@ class OpenedFiles {
 
 // Through the start screen and all five scenes, then home and the quit
 // button; a `quit` at the end closes a run that took another way.
-std::string Playthrough() {
+std::string ScenesPlaythrough() {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
   for (int scene = 0; scene < 5; ++scene) {
     script += "wait 2500\n" + steps::kWalkRight;
@@ -135,6 +136,24 @@ std::string Playthrough() {
   }
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\nquit\n";
   return script;
+}
+
+// Into the first lesson from the teach button: two steps, the whole
+// lesson, a page turn, the list, the chart, the print sizes, and back.
+std::string LessonPlaythrough() {
+  using steps::ClickAt;
+  return steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + ClickAt(kUserScreenRects[CtlTeach]) +
+         "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
+         ClickAt(kStepTileRects[1]) + "wait 3000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 20000\n" +
+         ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" +
+         ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" +
+         ClickAt(kThumbnailRects[1]) + "wait 300\n" + ClickAt(kTeachRects[CtlSizeCancel]) + "wait 300\n" +
+         ClickAt(kTeachRects[CtlBack]) + "wait 1000\nquit\n";
+}
+
+const std::vector<std::string>& Playthroughs() {
+  static const std::vector<std::string> scripts{ScenesPlaythrough(), LessonPlaythrough()};
+  return scripts;
 }
 
 // Files whose reader must refuse any cut or random form. Text files read
@@ -168,7 +187,13 @@ void DamageFile(const std::string& path, Damage d, std::mt19937& random) {
 
 constexpr int kRunLimitSeconds = 90;
 
-// The playthrough on the whole tree, once for all seeds: the files it
+std::string WriteUserFileOfBytes(const std::string& home, size_t size) {
+  const std::string path = home + "/paper_user.ini";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+  return path;
+}
+
+// Each playthrough on the whole tree, once for all seeds: the files it
 // opens and the screens it passes.
 struct Reference {
   std::set<std::string> opened;
@@ -176,33 +201,41 @@ struct Reference {
   std::string fault;  // why the whole tree's run cannot serve
 };
 
-const Reference& WholeTreeRun() {
-  static const Reference reference = [] {
-    Reference r;
-    ProgramRun run;
-    if (!run.UseOwnTree()) {
-      r.fault = "no tree";
-      return r;
-    }
-    OpenedFiles watch(run.Tree());
-    const int status = run.Run(Playthrough(), {}, kRunLimitSeconds);
-    r.opened = watch.Stop();
-    r.modes = run.TraceLinesStartingWith("mode ");
-    const auto missing = run.TraceLinesStartingWith("missing ");
-    if (status != 0) r.fault = "exit status " + std::to_string(status);
-    if (!watch.Ok()) r.fault = "the files opened could not be watched";
-    if (!missing.empty()) r.fault = missing.front();
-    if (r.opened.empty()) r.fault += " (no file seen opened)";
+Reference RunOnTheWholeTree(const std::string& script) {
+  Reference r;
+  ProgramRun run;
+  if (!run.UseOwnTree()) {
+    r.fault = "no tree";
     return r;
+  }
+  OpenedFiles watch(run.Tree());
+  const int status = run.Run(script, {}, kRunLimitSeconds);
+  r.opened = watch.Stop();
+  r.modes = run.TraceLinesStartingWith("mode ");
+  const auto missing = run.TraceLinesStartingWith("missing ");
+  if (status != 0) r.fault = "exit status " + std::to_string(status);
+  if (!watch.Ok()) r.fault = "the files opened could not be watched";
+  if (!missing.empty()) r.fault = missing.front();
+  if (r.opened.empty()) r.fault += " (no file seen opened)";
+  return r;
+}
+
+const Reference& WholeTreeRun(size_t playthrough) {
+  static const std::vector<Reference> references = [] {
+    std::vector<Reference> all;
+    for (const std::string& script : Playthroughs()) all.push_back(RunOnTheWholeTree(script));
+    return all;
   }();
-  return reference;
+  return references[playthrough];
 }
 
 class DamagedTreeRun : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
-  const Reference& whole = WholeTreeRun();
-  ASSERT_TRUE(whole.fault.empty()) << "the playthrough on the whole tree: " << whole.fault;
+  for (size_t p = 0; p < Playthroughs().size(); ++p) {
+    ASSERT_TRUE(WholeTreeRun(p).fault.empty())
+        << "playthrough " << p << " on the whole tree: " << WholeTreeRun(p).fault;
+  }
 
   ProgramRun run;
   ASSERT_TRUE(run.UseOwnTree());
@@ -216,35 +249,41 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
     DamageFile(run.Tree() + "/" + f, d, random);
     damaged[Key(f)] = d;
   }
+  // The user file too: random bytes, kept beside as ".bad" once replaced.
+  fs::create_directories(run.Home());
+  DamageFile(WriteUserFileOfBytes(run.Home(), 700), Damage::RandomBytes, random);
 
-  OpenedFiles watch(run.Tree());
-  const int status = run.Run(Playthrough(), {}, kRunLimitSeconds);
-  const std::set<std::string> opened = watch.Stop();
-  std::string output;
-  {
-    std::ifstream in(run.Path("stdout.txt"));
-    output.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  ASSERT_EQ(status, 0) << "seed " << GetParam() << (status < 0 ? ": no end within the limit" : ": bad exit") << "\n"
-                       << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
-
-  std::set<std::string> missing;
-  for (const std::string& line : run.TraceLinesStartingWith("missing ")) missing.insert(KeyOfMissingLine(line));
-  // A damaged file counts when this run opened it; a removed one, when the
-  // run took the whole tree's way through the screens and that run opened it.
-  const bool sameWay = run.TraceLinesStartingWith("mode ") == whole.modes;
   int reached = 0;
-  for (const auto& [key, d] : damaged) {
-    const bool tried = d == Damage::Removed ? sameWay && whole.opened.count(key) : opened.count(key) != 0;
-    if (!tried || !RefusedWhenDamaged(key, d)) continue;
-    ++reached;
-    EXPECT_TRUE(missing.count(key)) << key << " (" << DamageName(d) << ") is not traced as missing, seed "
-                                    << GetParam();
+  for (size_t p = 0; p < Playthroughs().size(); ++p) {
+    SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", playthrough " + std::to_string(p));
+    const Reference& whole = WholeTreeRun(p);
+    OpenedFiles watch(run.Tree());
+    const int status = run.Run(Playthroughs()[p], {}, kRunLimitSeconds);
+    const std::set<std::string> opened = watch.Stop();
+    std::string output;
+    {
+      std::ifstream in(run.Path("stdout.txt"));
+      output.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(status, 0) << (status < 0 ? "no end within the limit" : "bad exit") << "\n"
+                         << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+    EXPECT_TRUE(watch.Ok());
+
+    std::set<std::string> missing;
+    for (const std::string& line : run.TraceLinesStartingWith("missing ")) missing.insert(KeyOfMissingLine(line));
+    // A damaged file counts when this run opened it; a removed one, when the
+    // run took the whole tree's way through the screens and that run opened it.
+    const bool sameWay = run.TraceLinesStartingWith("mode ") == whole.modes;
+    for (const auto& [key, d] : damaged) {
+      const bool tried = d == Damage::Removed ? sameWay && whole.opened.count(key) : opened.count(key) != 0;
+      if (!tried || !RefusedWhenDamaged(key, d)) continue;
+      ++reached;
+      EXPECT_TRUE(missing.count(key)) << key << " (" << DamageName(d) << ") is not traced as missing";
+    }
   }
-  EXPECT_TRUE(watch.Ok());
+  EXPECT_TRUE(fs::exists(run.Home() + "/paper_user.ini.bad"));
   RecordProperty("damaged", int(damaged.size()));
   RecordProperty("reached", reached);
-  RecordProperty("same_way", sameWay ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DamagedTreeRun, ::testing::Values(1u, 2u, 3u, 4u, 5u));
