@@ -1,5 +1,6 @@
-// The step-video reader through FFmpeg: open, then draw the first frames,
-// a frame past the end and a timed frame, as the lesson screen does.
+// The step-video reader through FFmpeg: the player opening a file and
+// drawing its first frames, a frame past the end and a timed frame, as the
+// lesson screen does.
 #include <algorithm>
 
 #include "engine/avi_player.h"
