@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/rr_writer.h"
-#include "demodata/scene_shapes.h"
 #include "demodata/scenes1_figures.h"
 #include "demodata/scenes1_panoramas.h"
 #include "demodata/sprite_art.h"
@@ -97,24 +96,24 @@ void WriteAvatarAndGuide(DemoTree& tree, std::map<std::string, bool>& written) {
   }
   for (auto& [path, frames] : avatar) {
     const std::string file = path.substr(path.rfind('\\') + 1);
-    RrSpriteArt art;
+    RrSpriteArt sprite;
     for (const FramePlan& f : frames) {
-      art.frames.push_back(AvatarFrame(f.look == LookStill ? LookStandRight : f.look, f.index, f.count, AnimalOf(file)));
+      sprite.frames.push_back(AvatarFrame(f.look == LookStill ? LookStandRight : f.look, f.index, f.count, AnimalOf(file)));
     }
-    tree.Write(path, EncodeRr(art));
+    tree.Write(path, EncodeRr(sprite));
     written[path] = true;
   }
   for (auto& [path, frames] : guide) {
-    RrSpriteArt art;
-    for (const FramePlan& f : frames) art.frames.push_back(GuideFrame(roles[path], f.look, f.index, f.count));
-    tree.Write(path, EncodeRr(art));
+    RrSpriteArt sprite;
+    for (const FramePlan& f : frames) sprite.frames.push_back(GuideFrame(roles[path], f.look, f.index, f.count));
+    tree.Write(path, EncodeRr(sprite));
     written[path] = true;
   }
 }
 
 // ---- Ambient animations, drawn at their frames' world places ----
 
-using AmbientPainter = void (*)(Canvas&, int frame, int frames);
+using AmbientPainter = void (*)(art::Picture&, int frame, int frames);
 
 struct AmbientArt {
   int scene;   // in kScenes
@@ -127,74 +126,78 @@ struct AmbientArt {
   AmbientPainter paint;
 };
 
-void WindmillSails(Canvas& c, int f, int n) {
+void WindmillSails(art::Picture& c, int f, int n) {
   const double a0 = f * 2 * 3.14159 / (n * 4);
   for (int k = 0; k < 4; ++k) {
     const double a = a0 + k * 3.14159 / 2;
-    ThickLine(c, 40, 40, 40 + std::cos(a) * 36, 40 + std::sin(a) * 36, 7, c.Color(250, 250, 240));
+    art::Line(c, {40, 40}, {40 + std::cos(a) * 36, 40 + std::sin(a) * 36}, art::Rgb(250, 250, 240), 7);
   }
-  FillEllipse(c, 40, 40, 5, 5, c.Color(90, 70, 50));
+  art::Ellipse(c, 40, 40, 5, 5, art::Rgb(90, 70, 50));
 }
 
-void Smoke(Canvas& c, int f, int n) {
+void Smoke(art::Picture& c, int f, int n) {
   for (int k = 0; k < 3; ++k) {
     const double t = std::fmod((f + k * n / 3.0) / n, 1.0);
-    FillEllipse(c, 20 + t * 14, 70 - t * 62, 6 + t * 8, 5 + t * 6, c.Color(220, 220, 225));
+    art::Ellipse(c, 20 + t * 14, 70 - t * 62, 6 + t * 8, 5 + t * 6, art::Rgb(220, 220, 225));
   }
 }
 
-void Flag(Canvas& c, int f, int) {
-  c.FillRect(4, 0, 3, 50, c.Color(90, 60, 40));
+void Flag(art::Picture& c, int f, int) {
+  art::FillBox(c, {double(4), double(0), double(3), double(50)}, art::Rgb(90, 60, 40));
   for (int x = 0; x < 30; ++x) {
     const int wave = int(std::sin(x * 0.3 + f) * 3);
-    c.FillRect(7 + x, 3 + wave, 1, 16, c.Color(250, 220, 60));
+    art::FillBox(c, {double(7 + x), double(3 + wave), double(1), double(16)}, art::Rgb(250, 220, 60));
   }
 }
 
-void Hen(Canvas& c, int f, int) {
-  const uint8_t white = c.Color(250, 250, 245);
+void Hen(art::Picture& c, int f, int) {
+  const art::Colour white = art::Rgb(250, 250, 245);
   const int peck = (f % 4 == 1 || f % 4 == 2) ? 10 : 0;
-  FillEllipse(c, 24, 30, 16, 11, white);
-  FillEllipse(c, 38, 20 + peck, 7, 7, white);
-  FillEllipse(c, 38, 13 + peck, 3, 3, c.Color(220, 40, 40));
-  FillPolygon(c, {{44.0, 19.0 + peck}, {50.0, 22.0 + peck}, {44.0, 24.0 + peck}}, c.Color(240, 160, 40));
-  c.FillRect(20, 40, 2, 8, c.Color(240, 160, 40));
-  c.FillRect(28, 40, 2, 8, c.Color(240, 160, 40));
+  art::Ellipse(c, 24, 30, 16, 11, white);
+  art::Ellipse(c, 38, 20 + peck, 7, 7, white);
+  art::Ellipse(c, 38, 13 + peck, 3, 3, art::Rgb(220, 40, 40));
+  art::Polygon(c, {{44.0, 19.0 + peck}, {50.0, 22.0 + peck}, {44.0, 24.0 + peck}}, art::Rgb(240, 160, 40));
+  art::FillBox(c, {double(20), double(40), double(2), double(8)}, art::Rgb(240, 160, 40));
+  art::FillBox(c, {double(28), double(40), double(2), double(8)}, art::Rgb(240, 160, 40));
 }
 
-void Butterfly(Canvas& c, int f, int) {
+void Butterfly(art::Picture& c, int f, int) {
   const double open = (f % 2) ? 0.35 : 1.0;
   const int y = 20 + int(std::sin(f) * 6);
-  FillEllipse(c, 20 - 9 * open, y - 4, 9 * open, 8, c.Color(250, 140, 40));
-  FillEllipse(c, 20 + 9 * open, y - 4, 9 * open, 8, c.Color(250, 140, 40));
-  FillEllipse(c, 20 - 7 * open, y + 6, 6 * open, 5, c.Color(250, 200, 60));
-  FillEllipse(c, 20 + 7 * open, y + 6, 6 * open, 5, c.Color(250, 200, 60));
-  c.FillRect(19, y - 8, 2, 18, c.Color(40, 30, 30));
+  art::Ellipse(c, 20 - 9 * open, y - 4, 9 * open, 8, art::Rgb(250, 140, 40));
+  art::Ellipse(c, 20 + 9 * open, y - 4, 9 * open, 8, art::Rgb(250, 140, 40));
+  art::Ellipse(c, 20 - 7 * open, y + 6, 6 * open, 5, art::Rgb(250, 200, 60));
+  art::Ellipse(c, 20 + 7 * open, y + 6, 6 * open, 5, art::Rgb(250, 200, 60));
+  art::FillBox(c, {double(19), double(y - 8), double(2), double(18)}, art::Rgb(40, 30, 30));
 }
 
-void Leaves(Canvas& c, int f, int n) {
+void Leaves(art::Picture& c, int f, int n) {
   for (int k = 0; k < 4; ++k) {
     const double t = std::fmod((f + k * n / 4.0) / n, 1.0);
-    FillEllipse(c, 20 + k * 18 + std::sin(t * 9) * 8, 6 + t * 150, 5, 3, c.Color(220, 150, 40));
+    art::Ellipse(c, 20 + k * 18 + std::sin(t * 9) * 8, 6 + t * 150, 5, 3, art::Rgb(220, 150, 40));
   }
 }
 
-void Bird(Canvas& c, int f, int n) {
-  const int x = f * 80 / n;
-  const int wing = (f % 2) ? -6 : 6;
-  ThickLine(c, x + 2, 20, x + 10, 20 + wing, 3, c.Color(40, 40, 60));
-  ThickLine(c, x + 10, 20 + wing, x + 18, 20, 3, c.Color(40, 40, 60));
+void Bird(art::Picture& c, int f, int n) {
+  const double x = f * 80.0 / n;
+  const double wing = (f % 2) ? -6 : 6;
+  art::Line(c, {x + 2, 20}, {x + 10, 20 + wing}, art::Rgb(40, 40, 60), 3);
+  art::Line(c, {x + 10, 20 + wing}, {x + 18, 20}, art::Rgb(40, 40, 60), 3);
 }
 
-void Ripples(Canvas& c, int f, int n) {
+void Ripples(art::Picture& c, int f, int n) {
   for (int k = 0; k < 3; ++k) {
     const double t = std::fmod((f + k * n / 3.0) / n, 1.0);
     const double rx = 10 + t * 40;
-    const uint8_t light = c.Color(200, 230, 250);
-    for (int a = 0; a < 40; ++a) {
-      const double ang = a * 3.14159 * 2 / 40;
-      c.Set(int(60 + k * 90 + std::cos(ang) * rx), int(20 + std::sin(ang) * rx * 0.25), light);
-    }
+    cairo_t* cr = c.cairo();
+    cairo_save(cr);
+    cairo_translate(cr, 60 + k * 90, 20);
+    cairo_scale(cr, rx, rx * 0.25);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * 3.14159);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 0.8, 0.9, 1.0, 1.0 - t * 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
   }
 }
 
@@ -211,16 +214,16 @@ const AmbientArt kAmbient[] = {
 
 void WriteAmbient(DemoTree& tree, std::map<std::string, bool>& written) {
   for (const AmbientArt& a : kAmbient) {
-    RrSpriteArt art;
+    RrSpriteArt sprite;
     for (int f = 0; f < a.frames; ++f) {
-      Canvas c(a.width, a.height, kStory);
+      art::Picture c(a.width, a.height);
       a.paint(c, f, a.frames);
-      art.frames.push_back(RrFrameArt{c.Width(), c.Height(), a.worldX, a.y, c.Pixels()});
+      sprite.frames.push_back(art::SpriteFrame(c, art::ArtTarget(kStory), a.worldX, a.y));
     }
-    art.frameDelay = 120;
+    sprite.frameDelay = 120;
     const SceneTables& scene = kScenes[a.scene];
     const std::string path = PathOf(scene, scene.sprites[a.sprite]);
-    tree.Write(path, EncodeRr(art));
+    tree.Write(path, EncodeRr(sprite));
     written[path] = true;
   }
 }
@@ -228,9 +231,9 @@ void WriteAmbient(DemoTree& tree, std::map<std::string, bool>& written) {
 }  // namespace
 
 void ProduceFirstSeriesScenes(DemoTree& tree) {
-  tree.WriteBitmap(std::string(kHawkSceneFolder) + kHawkPanorama, FarmyardPanorama());
-  tree.WriteBitmap(std::string(kBearSceneFolder) + kBearPanorama, WoodPanorama());
-  tree.WriteBitmap(std::string(kFrogSceneFolder) + kFrogPanorama, PondPanorama());
+  art::WriteBitmap(tree, std::string(kHawkSceneFolder) + kHawkPanorama, FarmyardPanorama(), kStory);
+  art::WriteBitmap(tree, std::string(kBearSceneFolder) + kBearPanorama, WoodPanorama(), kStory);
+  art::WriteBitmap(tree, std::string(kFrogSceneFolder) + kFrogPanorama, PondPanorama(), kStory);
 
   std::map<std::string, bool> written;
   written[kMenuDisableSprite.Path()] = true;  // the main window's producer writes it

@@ -2,15 +2,14 @@
 
 #include <cmath>
 
-#include "demodata/canvas.h"
-#include "demodata/scene_shapes.h"
+#include "demodata/art/art.h"
 
 namespace {
 
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 constexpr double kPi = 3.14159265358979;
 
-RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) { return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()}; }
+RrFrameArt FrameFrom(const art::Picture& c, int dx, int dy) { return art::SpriteFrame(c, art::ArtTarget(kStory), dx, dy); }
 
 // Maps the figure's own coordinates (feet at 0, 0; up is negative y, the
 // figure facing right) onto the canvas, mirrored when it faces left.
@@ -24,11 +23,11 @@ struct Place {
   double S(double v) const { return v * scale; }
 };
 
-void Limb(Canvas& c, const Place& p, double x0, double y0, double x1, double y1, double w, uint8_t index) {
-  ThickLine(c, p.X(x0), p.Y(y0), p.X(x1), p.Y(y1), p.S(w), index);
+void Limb(art::Picture& c, const Place& p, double x0, double y0, double x1, double y1, double w, art::Colour index) {
+  art::Line(c, {p.X(x0), p.Y(y0)}, {p.X(x1), p.Y(y1)}, index, p.S(w));
 }
-void Oval(Canvas& c, const Place& p, double x, double y, double rx, double ry, uint8_t index) {
-  FillEllipse(c, p.X(x), p.Y(y), p.S(rx), p.S(ry), index);
+void Oval(art::Picture& c, const Place& p, double x, double y, double rx, double ry, art::Colour index) {
+  art::Ellipse(c, p.X(x), p.Y(y), p.S(rx), p.S(ry), index);
 }
 
 // ---- The child -----------------------------------------------------------
@@ -46,14 +45,14 @@ struct ChildPose {
   double lift = 0;  // pixels the whole figure rises
 };
 
-void DrawChild(Canvas& c, const Place& at, const ChildPose& pose) {
+void DrawChild(art::Picture& c, const Place& at, const ChildPose& pose) {
   const Place p{at.footX, at.footY - at.S(pose.lift), at.scale, at.dir};
-  const uint8_t skin = c.Color(250, 205, 165);
-  const uint8_t hair = c.Color(110, 60, 25);
-  const uint8_t shirt = c.Color(225, 60, 55);
-  const uint8_t trousers = c.Color(45, 80, 170);
-  const uint8_t shoes = c.Color(70, 40, 25);
-  const uint8_t dark = c.Color(30, 30, 40);
+  const art::Colour skin = art::Rgb(250, 205, 165);
+  const art::Colour hair = art::Rgb(110, 60, 25);
+  const art::Colour shirt = art::Rgb(225, 60, 55);
+  const art::Colour trousers = art::Rgb(45, 80, 170);
+  const art::Colour shoes = art::Rgb(70, 40, 25);
+  const art::Colour dark = art::Rgb(30, 30, 40);
   const double hipY = -56;
   const double leg = 50;
   for (int side = 0; side < 2; ++side) {
@@ -66,7 +65,7 @@ void DrawChild(Canvas& c, const Place& at, const ChildPose& pose) {
   // The arm behind the body swings opposite the front one while walking.
   const double swing = pose.stride * std::sin(pose.legPhase) * 30;
   Limb(c, p, -4, -108, -4 - swing * 0.6, -70, 9, skin);
-  FillPolygon(c, {{p.X(-17), p.Y(-112)}, {p.X(17), p.Y(-112)}, {p.X(15), p.Y(-54)}, {p.X(-15), p.Y(-54)}}, shirt);
+  art::Polygon(c, {{p.X(-17), p.Y(-112)}, {p.X(17), p.Y(-112)}, {p.X(15), p.Y(-54)}, {p.X(-15), p.Y(-54)}}, shirt);
   Oval(c, p, 0, -112, 17, 7, shirt);
   const double nod = pose.nod;
   // The front arm: what the pose is about.
@@ -113,20 +112,20 @@ void DrawChild(Canvas& c, const Place& at, const ChildPose& pose) {
     Oval(c, p, 10, headY - 2, 2.6, 3.2, dark);
   }
   if (pose.mouthOpen) {
-    Oval(c, p, 12, headY + 9, 4, 3.5, c.Color(150, 30, 40));
+    Oval(c, p, 12, headY + 9, 4, 3.5, art::Rgb(150, 30, 40));
   } else {
-    Limb(c, p, 8, headY + 9, 14, headY + 8, 2, c.Color(150, 60, 50));
+    Limb(c, p, 8, headY + 9, 14, headY + 8, 2, art::Rgb(150, 60, 50));
   }
 }
 
 // ---- The animals the child turns into ------------------------------------
 
-void DrawAnimal(Canvas& c, MorphAnimal animal, const Place& p, double phase) {
+void DrawAnimal(art::Picture& c, MorphAnimal animal, const Place& p, double phase) {
   const double step = std::sin(phase) * 6;
   switch (animal) {
     case MorphAnimal::Dog: {
-      const uint8_t fur = c.Color(190, 130, 70);
-      const uint8_t dark = c.Color(100, 60, 30);
+      const art::Colour fur = art::Rgb(190, 130, 70);
+      const art::Colour dark = art::Rgb(100, 60, 30);
       for (double x : {-22.0, 18.0}) {
         Limb(c, p, x, -24, x + step, 0, 8, fur);
         Limb(c, p, x + 6, -24, x + 6 - step, 0, 8, dark);
@@ -135,62 +134,62 @@ void DrawAnimal(Canvas& c, MorphAnimal animal, const Place& p, double phase) {
       Limb(c, p, -30, -38, -44, -58 - step, 6, fur);  // the tail, wagging
       Oval(c, p, 32, -54, 15, 13, fur);
       Oval(c, p, 44, -50, 9, 6, fur);
-      Oval(c, p, 51, -52, 4, 3, c.Color(30, 20, 20));
+      Oval(c, p, 51, -52, 4, 3, art::Rgb(30, 20, 20));
       Oval(c, p, 26, -58, 6, 12, dark);  // the ear
-      Oval(c, p, 36, -58, 2.5, 2.5, c.Color(20, 20, 20));
+      Oval(c, p, 36, -58, 2.5, 2.5, art::Rgb(20, 20, 20));
       break;
     }
     case MorphAnimal::BearCub: {
-      const uint8_t fur = c.Color(120, 75, 40);
+      const art::Colour fur = art::Rgb(120, 75, 40);
       for (double x : {-18.0, 16.0}) Limb(c, p, x, -22, x + step, 0, 12, fur);
       Oval(c, p, 0, -36, 30, 20, fur);
       Oval(c, p, 28, -60, 18, 16, fur);
       Oval(c, p, 20, -75, 6, 6, fur);
       Oval(c, p, 36, -75, 6, 6, fur);
-      Oval(c, p, 40, -56, 7, 5, c.Color(200, 160, 110));
-      Oval(c, p, 45, -58, 3, 2.5, c.Color(20, 20, 20));
-      Oval(c, p, 32, -64, 2.5, 2.5, c.Color(20, 20, 20));
+      Oval(c, p, 40, -56, 7, 5, art::Rgb(200, 160, 110));
+      Oval(c, p, 45, -58, 3, 2.5, art::Rgb(20, 20, 20));
+      Oval(c, p, 32, -64, 2.5, 2.5, art::Rgb(20, 20, 20));
       break;
     }
     case MorphAnimal::Frog: {
-      const uint8_t skin = c.Color(70, 170, 60);
-      const uint8_t light = c.Color(170, 220, 110);
+      const art::Colour skin = art::Rgb(70, 170, 60);
+      const art::Colour light = art::Rgb(170, 220, 110);
       Oval(c, p, -14, -8, 16, 8, skin);  // the folded back leg
       Oval(c, p, 4, -22, 28, 18, skin);
       Oval(c, p, 8, -16, 18, 9, light);
       Limb(c, p, 22, -14, 28 + step, 0, 6, skin);
       for (double x : {10.0, 26.0}) {
         Oval(c, p, x, -42, 8, 8, skin);
-        Oval(c, p, x + 1, -43, 4.5, 4.5, c.Color(250, 250, 250));
-        Oval(c, p, x + 2, -43, 2.2, 2.2, c.Color(20, 20, 20));
+        Oval(c, p, x + 1, -43, 4.5, 4.5, art::Rgb(250, 250, 250));
+        Oval(c, p, x + 2, -43, 2.2, 2.2, art::Rgb(20, 20, 20));
       }
-      Limb(c, p, 18, -26, 32, -26, 2, c.Color(40, 90, 40));
+      Limb(c, p, 18, -26, 32, -26, 2, art::Rgb(40, 90, 40));
       break;
     }
     case MorphAnimal::Hare: {
-      const uint8_t fur = c.Color(175, 150, 120);
+      const art::Colour fur = art::Rgb(175, 150, 120);
       Oval(c, p, -14, -10, 18, 9, fur);
       Oval(c, p, 0, -28, 26, 18, fur);
-      Oval(c, p, -26, -30, 7, 7, c.Color(250, 250, 250));  // the tail
+      Oval(c, p, -26, -30, 7, 7, art::Rgb(250, 250, 250));  // the tail
       Limb(c, p, 18, -20, 22 + step, 0, 7, fur);
       Oval(c, p, 26, -48, 13, 11, fur);
       Limb(c, p, 20, -56, 12, -92, 8, fur);  // the long ears
       Limb(c, p, 26, -56, 26, -94, 8, fur);
-      Oval(c, p, 33, -50, 2.5, 2.5, c.Color(20, 20, 20));
-      Oval(c, p, 38, -45, 2.5, 2, c.Color(220, 120, 130));
+      Oval(c, p, 33, -50, 2.5, 2.5, art::Rgb(20, 20, 20));
+      Oval(c, p, 38, -45, 2.5, 2, art::Rgb(220, 120, 130));
       break;
     }
   }
 }
 
-void Sparkles(Canvas& c, int count, double spread, uint8_t index) {
+void Sparkles(art::Picture& c, int count, double spread, art::Colour index) {
   for (int k = 0; k < count; ++k) {
     const double a = k * 2.399;  // the golden angle scatters them evenly
     const double r = spread * std::sqrt((k + 1.0) / (count + 1.0));
     const double x = c.Width() / 2.0 + std::cos(a) * r;
     const double y = c.Height() * 0.6 + std::sin(a) * r;
-    ThickLine(c, x - 4, y, x + 4, y, 2, index);
-    ThickLine(c, x, y - 4, x, y + 4, 2, index);
+    art::Line(c, {x - 4, y}, {x + 4, y}, index, 2);
+    art::Line(c, {x, y - 4}, {x, y + 4}, index, 2);
   }
 }
 
@@ -265,36 +264,36 @@ struct BirdPose {
   double pointAmount = 0;
 };
 
-void DrawBird(Canvas& c, double cx, double cy, double scale, double dir, const BirdPose& pose) {
+void DrawBird(art::Picture& c, double cx, double cy, double scale, double dir, const BirdPose& pose) {
   const Place p{cx, cy + pose.bob * scale, scale, dir};
-  const uint8_t body = c.Color(250, 210, 50);
-  const uint8_t wingColor = c.Color(235, 170, 30);
-  const uint8_t beak = c.Color(240, 120, 30);
-  const uint8_t dark = c.Color(30, 30, 40);
+  const art::Colour body = art::Rgb(250, 210, 50);
+  const art::Colour wingColor = art::Rgb(235, 170, 30);
+  const art::Colour beak = art::Rgb(240, 120, 30);
+  const art::Colour dark = art::Rgb(30, 30, 40);
   if (pose.feet) {
     Limb(c, p, -6, 16, -8, 30, 3, beak);
     Limb(c, p, 6, 16, 8, 30, 3, beak);
   }
   // The far wing, then the body, then the near wing.
   const double farY = -10 - 22 * (pose.otherWingUp ? 1 : pose.wing);
-  FillPolygon(c, {{p.X(-4), p.Y(-4)}, {p.X(-30), p.Y(farY)}, {p.X(8), p.Y(-2)}}, wingColor);
+  art::Polygon(c, {{p.X(-4), p.Y(-4)}, {p.X(-30), p.Y(farY)}, {p.X(8), p.Y(-2)}}, wingColor);
   Oval(c, p, 0, 2, 22, 19, body);
   Oval(c, p, -18, 4, 10, 6, wingColor);  // the tail
   Oval(c, p, 14, -16, 13, 13, body);
-  FillPolygon(c, {{p.X(24), p.Y(-19)}, {p.X(38), p.Y(pose.beakOpen ? -20 : -15)}, {p.X(24), p.Y(-13)}}, beak);
-  if (pose.beakOpen) FillPolygon(c, {{p.X(24), p.Y(-12)}, {p.X(35), p.Y(-7)}, {p.X(24), p.Y(-9)}}, beak);
+  art::Polygon(c, {{p.X(24), p.Y(-19)}, {p.X(38), p.Y(pose.beakOpen ? -20 : -15)}, {p.X(24), p.Y(-13)}}, beak);
+  if (pose.beakOpen) art::Polygon(c, {{p.X(24), p.Y(-12)}, {p.X(35), p.Y(-7)}, {p.X(24), p.Y(-9)}}, beak);
   if (pose.blink) {
     Limb(c, p, 15, -18, 21, -18, 2, dark);
   } else {
     Oval(c, p, 18, -19, 3, 3.4, dark);
-    Oval(c, p, 19, -20, 1, 1, c.Color(255, 255, 255));
+    Oval(c, p, 19, -20, 1, 1, art::Rgb(255, 255, 255));
   }
   if (pose.pointWing) {
     const double reach = 12 + 22 * pose.pointAmount;
-    FillPolygon(c, {{p.X(-2), p.Y(0)}, {p.X(reach + 10), p.Y(-6 - 6 * pose.pointAmount)}, {p.X(4), p.Y(8)}}, wingColor);
+    art::Polygon(c, {{p.X(-2), p.Y(0)}, {p.X(reach + 10), p.Y(-6 - 6 * pose.pointAmount)}, {p.X(4), p.Y(8)}}, wingColor);
   } else {
     const double tipY = 4 - 26 * pose.wing;
-    FillPolygon(c, {{p.X(-6), p.Y(-2)}, {p.X(-26), p.Y(tipY)}, {p.X(10), p.Y(4)}}, wingColor);
+    art::Polygon(c, {{p.X(-6), p.Y(-2)}, {p.X(-26), p.Y(tipY)}, {p.X(10), p.Y(4)}}, wingColor);
   }
 }
 
@@ -351,7 +350,7 @@ BirdPose BirdPoseFor(ClipLook look, int i, int n) {
 }  // namespace
 
 RrFrameArt AvatarFrame(ClipLook look, int i, int n, MorphAnimal animal) {
-  Canvas c(kAvatarArtWidth, kAvatarArtHeight, kStory);
+  art::Picture c(kAvatarArtWidth, kAvatarArtHeight);
   const double footX = kAvatarArtWidth / 2.0;
   const double footY = kAvatarArtHeight - 4;
   if (look == LookTurnInto || look == LookTurnBack) {
@@ -359,18 +358,18 @@ RrFrameArt AvatarFrame(ClipLook look, int i, int n, MorphAnimal animal) {
     if (look == LookTurnBack) t = 1 - t;
     if (t < 0.95) DrawChild(c, Place{footX, footY, 1 - 0.75 * t, 1}, ChildPose{});
     if (t > 0.05) DrawAnimal(c, animal, Place{footX - 6, footY, 0.2 + 0.8 * t, 1}, i);
-    Sparkles(c, 2 + int(10 * std::sin(kPi * t)), 40, c.Color(255, 240, 120));
+    Sparkles(c, 2 + int(10 * std::sin(kPi * t)), 40, art::Rgb(255, 240, 120));
     return FrameFrom(c, kAvatarArtDx, 0);
   }
   DrawChild(c, Place{footX, footY, 1, FacesLeft(look) ? -1.0 : 1.0}, PoseFor(look, i, n));
-  if (look == LookWonder) c.Text(62, 8, "?", c.Color(40, 40, 160), 3);
+  if (look == LookWonder) art::DrawText(c, {56, 0, 34, 34}, "?", art::TitleStyle(28, art::Rgb(40, 40, 160)));
   return FrameFrom(c, kAvatarArtDx, 0);
 }
 
 RrFrameArt GuideFrame(GuideRole role, ClipLook look, int i, int n) {
   if (role == GuideAsking) {
     // Close up, on the screen between the two answers.
-    Canvas c(kGuideCloseUpSize, kGuideCloseUpSize, kStory);
+    art::Picture c(kGuideCloseUpSize, kGuideCloseUpSize);
     double scale = 2.2;
     if (look == LookComeUp) scale = 1.2 + i * 0.6;
     BirdPose pose = BirdPoseFor(look == LookAsk ? LookTalkRight : look, i, n);
@@ -381,15 +380,15 @@ RrFrameArt GuideFrame(GuideRole role, ClipLook look, int i, int n) {
     }
     DrawBird(c, 62, 92, scale, 1, pose);
     if (look == LookAsk || look == LookStill) {
-      FillEllipse(c, 122, 26, 20, 20, c.Color(255, 255, 255));
-      c.Text(114, 13, "?", c.Color(200, 40, 40), 4);
+      art::Ellipse(c, 122, 26, 20, 20, art::Rgb(255, 255, 255));
+      art::DrawText(c, {102, 6, 40, 40}, "?", art::TitleStyle(32, art::Rgb(200, 40, 40)));
     }
     if (look == LookThink) {
-      for (int k = 0; k <= i % 3; ++k) FillEllipse(c, 112 + k * 12, 36 - k * 8, 4 + k, 4 + k, c.Color(255, 255, 255));
+      for (int k = 0; k <= i % 3; ++k) art::Ellipse(c, 112 + k * 12, 36 - k * 8, 4 + k, 4 + k, art::Rgb(255, 255, 255));
     }
     return FrameFrom(c, kGuideAskingX, kGuideAskingY);
   }
-  Canvas c(kGuideArtSize, kGuideArtSize, kStory);
+  art::Picture c(kGuideArtSize, kGuideArtSize);
   DrawBird(c, 38, 44, 1.0, FacesLeft(look) ? -1.0 : 1.0, BirdPoseFor(look, i, n));
   return FrameFrom(c, 0, 0);
 }

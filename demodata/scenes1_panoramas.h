@@ -1,7 +1,7 @@
 // The panoramas of the hawk, bear and frog scenes.
 #pragma once
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 
-Canvas FarmyardPanorama();
-Canvas WoodPanorama();
-Canvas PondPanorama();
+art::Picture FarmyardPanorama();
+art::Picture WoodPanorama();
+art::Picture PondPanorama();
