@@ -64,6 +64,9 @@ struct StorySceneData {
   bool storiesRunInGame;  // the story runners also run in the game branch
 };
 
+// Starts a clip (no clip: no frames) in the actor's record and its sprite.
+void ApplyClip(CActorAnim& actor, const ActorClip* clip, CSprite* sprite);
+
 class CStoryScene : public CObject {
  public:
   explicit CStoryScene(const StorySceneData& data);

@@ -8,14 +8,7 @@ void CStoryScene::SetAvatarAnim() {
   const ActorClip* clip = FindClip(m_data.avatarClips, m_data.avatarClipCount, m_avatar.m_nState);
   // A state without a clip keeps the sprite and selects no frames.
   if (clip) m_nAvatarSprite = clip->sprite;
-  m_avatar.m_nLoopFirst = clip ? clip->first : -1;
-  m_avatar.m_nLoopLast = clip ? clip->last : -1;
-  m_avatar.m_nFrame = m_avatar.m_nLoopFirst;
-  if (CSprite* s = Sprite(m_nAvatarSprite)) {
-    s->m_nFrame = m_avatar.m_nFrame;
-    s->m_nLoopFirst = m_avatar.m_nLoopFirst;
-    s->m_nLoopLast = m_avatar.m_nLoopLast;
-  }
+  ApplyClip(m_avatar, clip, Sprite(m_nAvatarSprite));
 }
 
 void CStoryScene::AvatarTo(int state) {

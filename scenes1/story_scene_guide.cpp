@@ -5,15 +5,9 @@
 void CStoryScene::SetGuideAnim() {
   const ActorClip* clip = FindClip(kGuideClips, m_guide.m_nState);
   if (clip) m_nGuideSprite = m_data.guideSprites[clip->sprite];
-  m_guide.m_nLoopFirst = clip ? clip->first : -1;
-  m_guide.m_nLoopLast = clip ? clip->last : -1;
-  m_guide.m_nFrame = m_guide.m_nLoopFirst;
-  if (CSprite* s = Sprite(m_nGuideSprite)) {
-    s->m_nFrame = m_guide.m_nFrame;
-    s->m_nLoopFirst = m_guide.m_nLoopFirst;
-    s->m_nLoopLast = m_guide.m_nLoopLast;
-    s->m_nFrameDelay = m_guide.m_nState == kGuideGamePoseState ? kGuideGameDelayMs : kGuideDelayMs;
-  }
+  CSprite* sprite = Sprite(m_nGuideSprite);
+  ApplyClip(m_guide, clip, sprite);
+  if (sprite) sprite->m_nFrameDelay = m_guide.m_nState == kGuideGamePoseState ? kGuideGameDelayMs : kGuideDelayMs;
 }
 
 void CStoryScene::GuideTo(int state) {

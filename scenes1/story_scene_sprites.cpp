@@ -49,3 +49,13 @@ void CStoryScene::DrawAmbientSprite(int sprite, uint32_t now) {
   s->DrawFrame(m_pBackBuffer, s->m_nFrame, -m_nScrollX, 0);
   if (step && ++s->m_nFrame > s->m_nLoopLast) s->m_nFrame = s->m_nLoopFirst;
 }
+
+void ApplyClip(CActorAnim& actor, const ActorClip* clip, CSprite* sprite) {
+  actor.m_nLoopFirst = clip ? clip->first : -1;
+  actor.m_nLoopLast = clip ? clip->last : -1;
+  actor.m_nFrame = actor.m_nLoopFirst;
+  if (!sprite) return;
+  sprite->m_nFrame = actor.m_nFrame;
+  sprite->m_nLoopFirst = actor.m_nLoopFirst;
+  sprite->m_nLoopLast = actor.m_nLoopLast;
+}

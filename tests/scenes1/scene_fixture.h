@@ -48,6 +48,12 @@ class SceneTest : public MainWndOnTree {
   TestHawk& Hawk() { return static_cast<TestHawk&>(*wnd_->m_pHawkScene); }
   TestBear& Bear() { return static_cast<TestBear&>(*wnd_->m_pBearScene); }
   TestFrog& Frog() { return static_cast<TestFrog&>(*wnd_->m_pFrogScene); }
+  CStoryScene& SceneOf(int mode) {
+    if (mode == ModeBear) return Bear();
+    if (mode == ModeFrog) return Frog();
+    return Hawk();
+  }
+  void PointAt(int x) { Hawk().pointerX = Bear().pointerX = Frog().pointerX = x; }
 
   // One frame of the main window, more than 20 ms after the last.
   void Frame() {

@@ -72,9 +72,7 @@ TEST_P(SceneLeaveTest, LeaveWritesTheUserByTheCauseOfLeaving) {
   User().resumeY = 260;
   User().scores[1] = 30;
   EnterMode(c.sceneMode);
-  CStoryScene& scene = c.sceneMode == ModeHawk ? static_cast<CStoryScene&>(Hawk())
-                       : c.sceneMode == ModeBear ? static_cast<CStoryScene&>(Bear())
-                                                 : static_cast<CStoryScene&>(Frog());
+  CStoryScene& scene = SceneOf(c.sceneMode);
   scene.m_nAvatarX = c.avatarX;
   scene.m_progress[0] = 1;
   scene.m_scores[1] = 35;
@@ -121,7 +119,7 @@ TEST_F(SceneVisitTest, ASetMusicVolumeIsKeptAndOnlyTheBearLeavesTheSlidersLeftEd
     User().musicSliderLeft = 7;
     EnterMode(mode);
     wnd_->m_pSoundManager->SetMusicVolumePos(440, kSliderLeft);
-    LeaveTo(mode == ModeHawk ? static_cast<CStoryScene&>(Hawk()) : Bear(), ModeFox);
+    LeaveTo(SceneOf(mode), ModeFox);
     EXPECT_EQ(User().musicSliderX, 439u) << mode;
     EXPECT_EQ(User().musicSliderLeft, mode == ModeBear ? 7u : uint32_t(kSliderLeft)) << mode;
   }

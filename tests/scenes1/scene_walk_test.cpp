@@ -22,15 +22,11 @@ class EdgeZoneTest : public SceneWalkTest, public ::testing::WithParamInterface<
 TEST_P(EdgeZoneTest, ThePointerWalksTheAvatarOnlyInsideTheScenesEdgeZones) {
   const ZoneCase& c = GetParam();
   EnterMode(c.mode);
-  CStoryScene* scene = c.mode == ModeHawk ? static_cast<CStoryScene*>(&Hawk())
-                       : c.mode == ModeBear ? static_cast<CStoryScene*>(&Bear())
-                                            : static_cast<CStoryScene*>(&Frog());
+  CStoryScene* scene = &SceneOf(c.mode);
   scene->m_nAvatarX = 400;
   scene->m_nGuideX = 500;
   scene->m_nScrollX = 300;  // the avatar 100 px into the picture
-  if (c.mode == ModeHawk) Hawk().pointerX = c.pointerX;
-  if (c.mode == ModeBear) Bear().pointerX = c.pointerX;
-  if (c.mode == ModeFrog) Frog().pointerX = c.pointerX;
+  PointAt(c.pointerX);
   scene->UpdateAvatarWalk();
   EXPECT_EQ(scene->m_nAvatarX, 400 + c.avatarStep);
   const int expectedState = c.avatarStep > 0 ? kAvatarWalkRight : c.avatarStep < 0 ? kAvatarWalkLeft : kAvatarStandRight;
@@ -63,13 +59,11 @@ class SceneExitTest : public SceneWalkTest, public ::testing::WithParamInterface
 TEST_P(SceneExitTest, TheEndsOfThePanoramaLeadOnOrHoldTheAvatar) {
   const ExitCase& c = GetParam();
   EnterMode(c.mode);
-  CStoryScene* scene = c.mode == ModeHawk ? static_cast<CStoryScene*>(&Hawk())
-                       : c.mode == ModeBear ? static_cast<CStoryScene*>(&Bear())
-                                            : static_cast<CStoryScene*>(&Frog());
+  CStoryScene* scene = &SceneOf(c.mode);
   scene->m_nAvatarX = c.avatarX;
   scene->m_nGuideX = c.guideX;
   scene->m_nScrollX = c.scroll;
-  Hawk().pointerX = Bear().pointerX = Frog().pointerX = c.pointerX;
+  PointAt(c.pointerX);
   scene->UpdateAvatarWalk();
   EXPECT_EQ(wnd_->m_nScreenMode, c.modeAfter);
   EXPECT_EQ(scene->m_nExitMode, c.exitMode);
@@ -246,7 +240,7 @@ class GuideClipEndTest : public SceneWalkTest, public ::testing::WithParamInterf
 TEST_P(GuideClipEndTest, TheGuidesClipEndsByItsRules) {
   const GuideEndCase& c = GetParam();
   EnterMode(c.mode);
-  CStoryScene& s = c.mode == ModeHawk ? static_cast<CStoryScene&>(Hawk()) : static_cast<CStoryScene&>(Bear());
+  CStoryScene& s = SceneOf(c.mode);
   s.m_guide.m_nState = c.state;
   s.SetGuideAnim();
   s.m_bGameOfferPending = c.questionWaits;
@@ -290,9 +284,7 @@ class AutoWalkTest : public SceneWalkTest, public ::testing::WithParamInterface<
 TEST_P(AutoWalkTest, AvatarAndGuideWalkToTheStorysStandPoints) {
   const StandCase& c = GetParam();
   EnterMode(c.mode);
-  CStoryScene& s = c.mode == ModeHawk   ? static_cast<CStoryScene&>(Hawk())
-                   : c.mode == ModeBear ? static_cast<CStoryScene&>(Bear())
-                                        : static_cast<CStoryScene&>(Frog());
+  CStoryScene& s = SceneOf(c.mode);
   s.m_nAvatarX = c.avatarX;
   s.m_nGuideX = c.guideX;
   s.m_nScrollX = CStoryScene::ResumeScroll(c.avatarX);
