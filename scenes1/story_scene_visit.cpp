@@ -72,13 +72,13 @@ int CStoryScene::Enter(CMainWnd* wnd) {
   if (m_pSoundManager) m_pSoundManager->StopAll();
   m_menu.m_nState = 0;
 
-  const CurrentUser& user = wnd->m_currentUser;
+  CurrentUser& user = wnd->m_currentUser;
   // A stored place outside the panorama (a damaged file) starts at its edge.
   m_nAvatarX = int(std::min<uint32_t>(user.resumeX, kPanoramaWidth - 1));
   m_nAvatarY = m_data.keepsSavedY ? int(user.resumeY) : kAvatarStandY;
   m_nGuideX = m_nAvatarX + kSceneGuideLeadX;
   for (size_t i = 0; i < m_scores.size(); ++i) m_scores[i] = std::min<int>(user.scores[i], kMaxSceneScore);
-  const uint32_t* progress = m_data.progressOf(const_cast<CurrentUser&>(user));
+  const uint32_t* progress = m_data.progressOf(user);
   m_progress.fill(0);
   for (int i = 0; i < m_data.progressCount; ++i) m_progress[size_t(i)] = progress[i] ? 1 : 0;
   EnterExtras();
