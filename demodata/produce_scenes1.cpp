@@ -98,7 +98,8 @@ void WriteAvatarAndGuide(DemoTree& tree, std::map<std::string, bool>& written) {
     const std::string file = path.substr(path.rfind('\\') + 1);
     RrSpriteArt sprite;
     for (const FramePlan& f : frames) {
-      sprite.frames.push_back(AvatarFrame(f.look == LookStill ? LookStandRight : f.look, f.index, f.count, AnimalOf(file)));
+      sprite.frames.push_back(
+          AvatarFrame(f.look == LookStill ? LookStandRight : f.look, f.index, f.count, AnimalOf(file)));
     }
     tree.Write(path, EncodeRr(sprite));
     written[path] = true;

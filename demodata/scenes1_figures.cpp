@@ -9,7 +9,9 @@ namespace {
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 constexpr double kPi = 3.14159265358979;
 
-RrFrameArt FrameFrom(const art::Picture& c, int dx, int dy) { return art::SpriteFrame(c, art::ArtTarget(kStory), dx, dy); }
+RrFrameArt FrameFrom(const art::Picture& c, int dx, int dy) {
+  return art::SpriteFrame(c, art::ArtTarget(kStory), dx, dy);
+}
 
 // Maps the figure's own coordinates (feet at 0, 0; up is negative y, the
 // figure facing right) onto the canvas, mirrored when it faces left.
@@ -254,7 +256,7 @@ bool FacesLeft(ClipLook look) {
 // ---- The guide -----------------------------------------------------------
 
 struct BirdPose {
-  double wing = 0;      // -1 folded down .. 1 raised high
+  double wing = 0;  // -1 folded down .. 1 raised high
   bool otherWingUp = false;
   bool beakOpen = false;
   bool blink = false;
@@ -290,7 +292,8 @@ void DrawBird(art::Picture& c, double cx, double cy, double scale, double dir, c
   }
   if (pose.pointWing) {
     const double reach = 12 + 22 * pose.pointAmount;
-    art::Polygon(c, {{p.X(-2), p.Y(0)}, {p.X(reach + 10), p.Y(-6 - 6 * pose.pointAmount)}, {p.X(4), p.Y(8)}}, wingColor);
+    art::Polygon(c, {{p.X(-2), p.Y(0)}, {p.X(reach + 10), p.Y(-6 - 6 * pose.pointAmount)}, {p.X(4), p.Y(8)}},
+                 wingColor);
   } else {
     const double tipY = 4 - 26 * pose.wing;
     art::Polygon(c, {{p.X(-6), p.Y(-2)}, {p.X(-26), p.Y(tipY)}, {p.X(10), p.Y(4)}}, wingColor);

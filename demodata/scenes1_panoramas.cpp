@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
@@ -102,12 +101,12 @@ art::Picture PaintBackdrop(const Backdrop& b) {
 
 art::Picture FarmyardPanorama() {
   art::Picture c = PaintBackdrop({art::Rgb(110, 170, 240), art::Rgb(210, 235, 255), 340, 1760, 70, 6, 70, 300, 36, 640,
-                              art::Rgb(120, 170, 100), 330, art::Rgb(95, 170, 70), art::Rgb(215, 180, 120)});
+                                  art::Rgb(120, 170, 100), 330, art::Rgb(95, 170, 70), art::Rgb(215, 180, 120)});
   // The hen house, its hen on the roof.
   House(c, 30, 220, 150, 180, art::Rgb(230, 220, 190), art::Rgb(190, 60, 50));
   art::FillBox(c, {150, 110, 20, 60}, art::Rgb(150, 80, 60));  // its chimney
   art::FillBox(c, {60, 260, 34, 26}, art::Rgb(60, 40, 30));
-  art::FillBox(c, {60, 365, 90, 6}, art::Rgb(160, 120, 70));   // the hens' ladder
+  art::FillBox(c, {60, 365, 90, 6}, art::Rgb(160, 120, 70));  // the hens' ladder
   // The dog's kennel.
   House(c, 405, 320, 110, 80, art::Rgb(170, 110, 60), art::Rgb(120, 70, 40));
   art::DrawText(c, {405, 326, 110, 22}, "REX", art::LightStyle(16));
@@ -135,7 +134,7 @@ art::Picture FarmyardPanorama() {
 
 art::Picture WoodPanorama() {
   art::Picture c = PaintBackdrop({art::Rgb(150, 200, 230), art::Rgb(200, 230, 210), 300, 0, 0, 0, 0, 240, 30, 500,
-                              art::Rgb(60, 120, 70), 320, art::Rgb(70, 130, 60), art::Rgb(160, 120, 80)});
+                                  art::Rgb(60, 120, 70), 320, art::Rgb(70, 130, 60), art::Rgb(160, 120, 80)});
   const art::Colour leaves[] = {art::Rgb(40, 110, 50), art::Rgb(60, 140, 60), art::Rgb(30, 90, 40)};
   for (int i = 0; i < 14; ++i) {
     const int x = 60 + i * 140 + (i % 3) * 20;
@@ -168,7 +167,7 @@ art::Picture WoodPanorama() {
 
 art::Picture PondPanorama() {
   art::Picture c = PaintBackdrop({art::Rgb(100, 170, 240), art::Rgb(220, 240, 255), 330, 300, 80, 5, 60, 290, 30, 560,
-                              art::Rgb(110, 170, 100), 320, art::Rgb(110, 180, 80), art::Rgb(220, 200, 140)});
+                                  art::Rgb(110, 170, 100), 320, art::Rgb(110, 180, 80), art::Rgb(220, 200, 140)});
   // Sand and rocks at the left, where the crab lives.
   art::Ellipse(c, 140, 390, 160, 60, art::Rgb(230, 210, 150));
   art::Ellipse(c, 90, 360, 40, 26, art::Rgb(140, 140, 150));

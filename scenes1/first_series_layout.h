@@ -11,8 +11,8 @@ inline constexpr char kScenePublicFolder[] = "..\\res\\public\\";
 
 // The sprites the three scenes share, in the order of their path table.
 inline constexpr const char* kPublicResFiles[] = {
-    "yw00.rr",  "yw01.rr", "yw02.rr", "morph01.rr", "morph02.rr", "morph03.rr", "menu.rr",      "slider.rr",
-    "want.rr",  "wyes.rr", "wno.rr",  "yyes.rr",    "yno.rr",     "xx.rr",      "m-disable.rr",
+    "yw00.rr", "yw01.rr", "yw02.rr", "morph01.rr", "morph02.rr", "morph03.rr", "menu.rr",      "slider.rr",
+    "want.rr", "wyes.rr", "wno.rr",  "yyes.rr",    "yno.rr",     "xx.rr",      "m-disable.rr",
 };
 constexpr int kPublicResCount = int(sizeof kPublicResFiles / sizeof kPublicResFiles[0]);
 
@@ -34,26 +34,26 @@ struct SceneSprite {
 // ---- How a clip looks (for the art; the scenes never read it) -----------
 
 enum ClipLook {
-  LookStill,       // a frame no clip names: standing quietly
+  LookStill,  // a frame no clip names: standing quietly
   LookWalkLeft,
   LookWalkRight,
-  LookStandLeft,   // breathing, blinking
+  LookStandLeft,  // breathing, blinking
   LookStandRight,
-  LookTalkLeft,    // mouth open and shut, a hand moving
+  LookTalkLeft,  // mouth open and shut, a hand moving
   LookTalkRight,
-  LookPointLeft,   // an arm out towards something
+  LookPointLeft,  // an arm out towards something
   LookPointRight,
-  LookWonder,      // a hand at the chin, looking up
+  LookWonder,  // a hand at the chin, looking up
   LookWave,
   LookNod,
   LookJump,
-  LookTurnInto,    // becoming the scene's animal
-  LookTurnBack,    // and back again
-  LookFlyLeft,     // the guide hovering on its way
+  LookTurnInto,  // becoming the scene's animal
+  LookTurnBack,  // and back again
+  LookFlyLeft,   // the guide hovering on its way
   LookFlyRight,
-  LookPerch,       // the guide resting, wings folded
-  LookComeUp,      // the guide coming close to ask
-  LookAsk,         // the guide close up, asking
+  LookPerch,   // the guide resting, wings folded
+  LookComeUp,  // the guide coming close to ask
+  LookAsk,     // the guide close up, asking
   LookCheer,
   LookThink,
 };
@@ -75,13 +75,11 @@ enum GuideRole { GuideMain = 0, GuideAsking = 1, GuideExtra = 2 };
 inline constexpr const char* kGuideRoleFiles[] = {"yw00.rr", "yw01.rr", "yw02.rr"};
 
 inline constexpr ActorClip kGuideClips[] = {
-    {0, GuideMain, 6, 11, LookFlyLeft},     {1, GuideMain, 0, 5, LookFlyRight},
-    {2, GuideMain, 22, 26, LookPerch},      {12, GuideMain, 22, 26, LookPerch},
-    {3, GuideMain, 12, 16, LookTalkRight},  {4, GuideMain, 31, 36, LookPointRight},
-    {5, GuideMain, 17, 21, LookNod},        {6, GuideAsking, 0, 1, LookComeUp},
-    {7, GuideAsking, 4, 4, LookAsk},        {8, GuideMain, 27, 30, LookCheer},
-    {9, GuideAsking, 8, 10, LookThink},     {10, GuideAsking, 11, 15, LookTalkRight},
-    {11, GuideExtra, 0, 5, LookWave},       {13, GuideMain, 6, 11, LookFlyLeft},
+    {0, GuideMain, 6, 11, LookFlyLeft}, {1, GuideMain, 0, 5, LookFlyRight},    {2, GuideMain, 22, 26, LookPerch},
+    {12, GuideMain, 22, 26, LookPerch}, {3, GuideMain, 12, 16, LookTalkRight}, {4, GuideMain, 31, 36, LookPointRight},
+    {5, GuideMain, 17, 21, LookNod},    {6, GuideAsking, 0, 1, LookComeUp},    {7, GuideAsking, 4, 4, LookAsk},
+    {8, GuideMain, 27, 30, LookCheer},  {9, GuideAsking, 8, 10, LookThink},    {10, GuideAsking, 11, 15, LookTalkRight},
+    {11, GuideExtra, 0, 5, LookWave},   {13, GuideMain, 6, 11, LookFlyLeft},
 };
 constexpr int kGuideGamePoseState = 8;  // steps at 200 ms; every other state at 100 ms
 constexpr int kGuideGameDelayMs = 200;
@@ -138,19 +136,19 @@ constexpr int kRightEndSnapFrom = 1270;
 constexpr int kAvatarMaxScreenX = 490;
 
 struct WalkRules {
-  int walkRightCursorX;   // cursor x greater than this walks right
-  int walkLeftCursorX;    // cursor x less than this walks left
-  int cameraRightX;       // avatar screen x beyond which the camera follows right
-  int cameraLeftX;        // avatar screen x below which the camera follows left
-  int holdLeftX;          // walking left, the avatar waits for the camera below this screen x
-  bool turnWhileHeld;     // and meanwhile turns to stand facing left
-  int avatarRightEnd;     // x + dx + width of the avatar's frame beyond this leaves right
-  int guideRightEnd;      // the guide's frame goes no further
-  int rightExitMode;      // the mode written at the right end (a transition)
-  int leftExitMode;       // the previous scene; 0: the avatar stops at x 0
-  int middleRightFirst;   // walking right, a new scroll within these bounds stops the camera
+  int walkRightCursorX;  // cursor x greater than this walks right
+  int walkLeftCursorX;   // cursor x less than this walks left
+  int cameraRightX;      // avatar screen x beyond which the camera follows right
+  int cameraLeftX;       // avatar screen x below which the camera follows left
+  int holdLeftX;         // walking left, the avatar waits for the camera below this screen x
+  bool turnWhileHeld;    // and meanwhile turns to stand facing left
+  int avatarRightEnd;    // x + dx + width of the avatar's frame beyond this leaves right
+  int guideRightEnd;     // the guide's frame goes no further
+  int rightExitMode;     // the mode written at the right end (a transition)
+  int leftExitMode;      // the previous scene; 0: the avatar stops at x 0
+  int middleRightFirst;  // walking right, a new scroll within these bounds stops the camera
   int middleRightLast;
-  int middleLeftFirst;    // walking left the same
+  int middleLeftFirst;  // walking left the same
   int middleLeftLast;
 };
 
@@ -159,9 +157,9 @@ struct StandPoint {
   int story;
   int avatarX;
   int guideX;
-  bool cameraStaysRight = false;   // the camera does not follow a walk to the right
-  bool cameraStaysLeft = false;    // nor one to the left
-  bool keepsStandingPose = false;  // an avatar standing (5 or 21) keeps its pose on arrival
+  bool cameraStaysRight = false;     // the camera does not follow a walk to the right
+  bool cameraStaysLeft = false;      // nor one to the left
+  bool keepsStandingPose = false;    // an avatar standing (5 or 21) keeps its pose on arrival
   bool leftSnapsToRightEnd = false;  // walking left, a scroll of 1270 or more goes to 1280
 };
 

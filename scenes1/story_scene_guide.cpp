@@ -72,8 +72,7 @@ void CStoryScene::ApplyGuideClipEnd() {
   const bool asking = state == 6 || state == kGuideAskingState || state == 9;
   const bool questionWaits = m_bGameOfferPending || m_bReplayPending;
   // Some scenes keep the asking pose only while a question waits for its answer.
-  const bool holdsAsking =
-      state == kGuideAskingState ? (questionWaits || !m_data.guideAsksOnlyWhileQuestion) : asking;
+  const bool holdsAsking = state == kGuideAskingState ? (questionWaits || !m_data.guideAsksOnlyWhileQuestion) : asking;
   if (m_guide.m_nQueuedState == -1) {
     if (state == 6 || state == 9 || (state == kGuideAskingState && questionWaits)) {
       m_guide.m_nState = kGuideAskingState;

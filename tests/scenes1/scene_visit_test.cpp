@@ -101,17 +101,16 @@ TEST_P(SceneLeaveTest, LeaveWritesTheUserByTheCauseOfLeaving) {
   EXPECT_EQ(User().resumeX, 12345u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByCause, SceneLeaveTest,
-    ::testing::Values(LeaveCase{"hawk_right_edge", ModeHawk, 1790, ModeMorphToBear, 0, 0},
-                      LeaveCase{"hawk_scene_button", ModeHawk, 700, ModeFrog, 0, 0},
-                      LeaveCase{"hawk_lesson", ModeHawk, 700, -1, 0, 700},
-                      LeaveCase{"hawk_home", ModeHawk, 910, ModeStart, 2, 910},
-                      LeaveCase{"bear_left_edge", ModeBear, 0, ModeHawk, 1, kResumeAtRightEnd},
-                      LeaveCase{"bear_models", ModeBear, 512, -1, 0, 512},
-                      LeaveCase{"frog_left_edge", ModeFrog, 0, ModeBear, 1, kResumeAtRightEnd},
-                      LeaveCase{"frog_right_edge", ModeFrog, 1800, ModeMorphToFox, 0, 0}),
-    [](const auto& c) { return std::string(c.param.cause); });
+INSTANTIATE_TEST_SUITE_P(ByCause, SceneLeaveTest,
+                         ::testing::Values(LeaveCase{"hawk_right_edge", ModeHawk, 1790, ModeMorphToBear, 0, 0},
+                                           LeaveCase{"hawk_scene_button", ModeHawk, 700, ModeFrog, 0, 0},
+                                           LeaveCase{"hawk_lesson", ModeHawk, 700, -1, 0, 700},
+                                           LeaveCase{"hawk_home", ModeHawk, 910, ModeStart, 2, 910},
+                                           LeaveCase{"bear_left_edge", ModeBear, 0, ModeHawk, 1, kResumeAtRightEnd},
+                                           LeaveCase{"bear_models", ModeBear, 512, -1, 0, 512},
+                                           LeaveCase{"frog_left_edge", ModeFrog, 0, ModeBear, 1, kResumeAtRightEnd},
+                                           LeaveCase{"frog_right_edge", ModeFrog, 1800, ModeMorphToFox, 0, 0}),
+                         [](const auto& c) { return std::string(c.param.cause); });
 
 TEST_F(SceneVisitTest, ASetMusicVolumeIsKeptAndOnlyTheBearLeavesTheSlidersLeftEdgeAlone) {
   for (int mode : {ModeHawk, ModeBear}) {
@@ -172,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Places, ResumeCameraTest,
                                            ResumeCase{1493, 1280, kAvatarStandRight},
                                            ResumeCase{1492, 1252, kAvatarStandRight},
                                            ResumeCase{300, 60, kAvatarStandRight},
-                                           ResumeCase{240, 0, kAvatarStandRight},
-                                           ResumeCase{100, 0, kAvatarStandRight},
+                                           ResumeCase{240, 0, kAvatarStandRight}, ResumeCase{100, 0, kAvatarStandRight},
                                            // A damaged place starts at the panorama's right edge.
                                            ResumeCase{4000000000u, 1280, kAvatarStandLeft}));
 

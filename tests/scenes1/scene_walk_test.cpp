@@ -29,7 +29,9 @@ TEST_P(EdgeZoneTest, ThePointerWalksTheAvatarOnlyInsideTheScenesEdgeZones) {
   PointAt(c.pointerX);
   scene->UpdateAvatarWalk();
   EXPECT_EQ(scene->m_nAvatarX, 400 + c.avatarStep);
-  const int expectedState = c.avatarStep > 0 ? kAvatarWalkRight : c.avatarStep < 0 ? kAvatarWalkLeft : kAvatarStandRight;
+  const int expectedState = c.avatarStep > 0   ? kAvatarWalkRight
+                            : c.avatarStep < 0 ? kAvatarWalkLeft
+                                               : kAvatarStandRight;
   EXPECT_EQ(scene->m_avatar.m_nState, expectedState);
 }
 
@@ -163,12 +165,12 @@ TEST_P(AvatarQueueTest, ARequestChangesTheAvatarAtOnceOrWaitsForTheClipsEnd) {
   EXPECT_EQ(Hawk().m_avatar.m_nQueuedState, c.queuedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, AvatarQueueTest,
-    ::testing::Values(QueueCase{-1, -1, 6, -1}, QueueCase{0, -1, 0, 5}, QueueCase{3, -1, 3, 5}, QueueCase{5, -1, 5, 5},
-                      QueueCase{1, -1, 1, 6}, QueueCase{4, -1, 4, 6}, QueueCase{6, -1, 6, 6}, QueueCase{10, -1, 10, -1},
-                      QueueCase{-1, 1, 1, -1}, QueueCase{5, 1, 1, -1}, QueueCase{6, 0, 0, -1}, QueueCase{6, 6, 6, 6},
-                      QueueCase{0, 1, 0, 1}, QueueCase{10, 12, 10, 12}));
+INSTANTIATE_TEST_SUITE_P(Rules, AvatarQueueTest,
+                         ::testing::Values(QueueCase{-1, -1, 6, -1}, QueueCase{0, -1, 0, 5}, QueueCase{3, -1, 3, 5},
+                                           QueueCase{5, -1, 5, 5}, QueueCase{1, -1, 1, 6}, QueueCase{4, -1, 4, 6},
+                                           QueueCase{6, -1, 6, 6}, QueueCase{10, -1, 10, -1}, QueueCase{-1, 1, 1, -1},
+                                           QueueCase{5, 1, 1, -1}, QueueCase{6, 0, 0, -1}, QueueCase{6, 6, 6, 6},
+                                           QueueCase{0, 1, 0, 1}, QueueCase{10, 12, 10, 12}));
 
 TEST_P(GuideQueueTest, ARequestChangesTheGuideAtOnceOrWaitsForTheClipsEnd) {
   const QueueCase& c = GetParam();
@@ -256,17 +258,16 @@ TEST_P(GuideClipEndTest, TheGuidesClipEndsByItsRules) {
   EXPECT_EQ(s.m_guide.m_nFrame, s.m_guide.m_nLoopFirst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, GuideClipEndTest,
-    ::testing::Values(GuideEndCase{"comes_up_then_asks", ModeHawk, 6, -1, false, 7},
-                      GuideEndCase{"thinks_then_asks", ModeHawk, 9, -1, false, 7},
-                      GuideEndCase{"asks_while_waiting", ModeHawk, 7, -1, true, 7},
-                      GuideEndCase{"hawk_asking_keeps_asking", ModeHawk, 7, 2, false, 7},
-                      GuideEndCase{"bear_asking_takes_the_queue", ModeBear, 7, 2, false, 2},
-                      GuideEndCase{"bear_asking_while_waiting", ModeBear, 7, 2, true, 7},
-                      GuideEndCase{"walking_takes_the_queue", ModeHawk, 1, 2, false, 2},
-                      GuideEndCase{"talking_repeats", ModeHawk, 3, -1, false, 3}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, GuideClipEndTest,
+                         ::testing::Values(GuideEndCase{"comes_up_then_asks", ModeHawk, 6, -1, false, 7},
+                                           GuideEndCase{"thinks_then_asks", ModeHawk, 9, -1, false, 7},
+                                           GuideEndCase{"asks_while_waiting", ModeHawk, 7, -1, true, 7},
+                                           GuideEndCase{"hawk_asking_keeps_asking", ModeHawk, 7, 2, false, 7},
+                                           GuideEndCase{"bear_asking_takes_the_queue", ModeBear, 7, 2, false, 2},
+                                           GuideEndCase{"bear_asking_while_waiting", ModeBear, 7, 2, true, 7},
+                                           GuideEndCase{"walking_takes_the_queue", ModeHawk, 1, 2, false, 2},
+                                           GuideEndCase{"talking_repeats", ModeHawk, 3, -1, false, 3}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 struct StandCase {
   const char* name;
