@@ -120,6 +120,12 @@ class CStoryScene : public CObject {
   RECT* GetFrameScreenRect(RECT* out, RECT place, int sprite) const;
   void DrawAmbientSprite(int sprite, uint32_t now);
 
+  // The one way a scene opens another screen: the return stack's push. The
+  // visit ends with the frame, and the pop back starts a new one where the
+  // avatar stood. FALSE when the stack is full (the scene stays).
+  BOOL OpenModels();
+  BOOL OpenLesson(int model);
+
   // ---- Stories: the dispatcher the figures' stories slot into ----
   void RunStory(uint32_t now);
   // Takes this frame's mouse event; the scene's hooks handle it.

@@ -153,6 +153,13 @@ void CStoryScene::Leave() {
                   std::to_string(user.scores[3]) + "," + std::to_string(user.scores[4]));
 }
 
+BOOL CStoryScene::OpenModels() { return m_pWnd->PushSubMode(SubModels); }
+
+BOOL CStoryScene::OpenLesson(int model) {
+  m_pWnd->m_nLessonId = model;
+  return m_pWnd->PushSubMode(SubLesson);
+}
+
 void CStoryScene::LeaveCheck() {
   if (m_pWnd->m_nScreenMode == m_data.mode && m_pWnd->m_nSubMode == SubStory) return;
   if (m_pWnd->m_nSubMode != SubStory) m_nExitMode = 2;

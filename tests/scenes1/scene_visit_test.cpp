@@ -148,6 +148,33 @@ TEST_F(SceneVisitTest, TheFrogKeepsItsGameForALessonAndDrawsAgainAfterAnyOtherWa
   EXPECT_EQ(Frog().m_bRepickGame, 1);
 }
 
+TEST_F(SceneVisitTest, ALessonEndsTheVisitAndThePopBackResumesWhereTheAvatarStood) {
+  EnterMode(ModeHawk);
+  Hawk().m_nAvatarX = 700;
+  Hawk().m_progress[2] = 1;
+  ASSERT_TRUE(Hawk().OpenLesson(7));
+  EXPECT_EQ(wnd_->m_nLessonId, 7);
+  EXPECT_EQ(wnd_->m_nSubMode, SubLesson);
+  Hawk().Frame(plat::TimeGetTime());
+  EXPECT_FALSE(Hawk().Entered());
+  EXPECT_EQ(User().resumeX, 700u);
+  Frame();  // the lesson screen's frame
+  wnd_->m_bPopSubMode = 1;
+  Frame();  // the pop back into the story, whose Enter starts a new visit
+  ASSERT_TRUE(Hawk().Entered());
+  EXPECT_EQ(wnd_->m_nSubMode, SubStory);
+  EXPECT_EQ(Hawk().m_nAvatarX, 700);
+  EXPECT_EQ(Hawk().m_nScrollX, 460);
+  EXPECT_EQ(Hawk().m_progress[2], 1);
+  // The models the same way; a full return stack keeps the scene where it is.
+  ASSERT_TRUE(Hawk().OpenModels());
+  EXPECT_EQ(wnd_->m_nSubMode, SubModels);
+  wnd_->m_nSubMode = SubStory;
+  wnd_->m_nSubModeDepth = kSubModeStackSize;
+  EXPECT_FALSE(Hawk().OpenLesson(3));
+  EXPECT_EQ(wnd_->m_nSubMode, SubStory);
+}
+
 struct ResumeCase {
   uint32_t resumeX;
   int scroll;
