@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "scenes1/first_series_scenes.h"
 #include "shell/main_wnd.h"
+#include "wiring/screens.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct SceneBench {
     plat::System::Get().Start(settings);
     plat::clock::SetVirtual(plat::clock::kStartMs);
     // The window reads its start-up files from the working folder.
-    wnd = std::make_unique<CMainWnd>();
+    wnd = std::make_unique<CMainWnd>(VelmoraScreens());
     wnd->Create("Velmora Duriru", 128);
     Step();
     wnd->m_nScreenMode = ModeHawk;

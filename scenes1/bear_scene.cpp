@@ -12,7 +12,7 @@ constexpr StorySceneData kBearData = {
     kBearPanorama,
     kBearSprites,
     kBearSpriteCount,
-    kBearMusic,
+    kBearMusicPath,
     kBearAvatarClips,
     int(sizeof kBearAvatarClips / sizeof kBearAvatarClips[0]),
     kBearAvatarWalkSprite,

@@ -11,7 +11,7 @@ class CBearScene : public CStoryScene {
  public:
   CBearScene();
   ~CBearScene() override;
-  static std::string MusicPath() { return kBearMusic; }
+  static std::string MusicPath() { return kBearMusicPath; }
 
   // The user's bear option while entered: the bear figure is shown.
   int m_bBearPresent = 0;

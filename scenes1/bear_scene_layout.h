@@ -5,7 +5,7 @@
 #include "shell/screen_modes.h"
 
 inline constexpr char kBearSceneFolder[] = "..\\res\\bear\\";
-inline constexpr char kBearMusic[] = "..\\wav\\Bear\\loop02.wav";
+inline constexpr char kBearMusicPath[] = "..\\wav\\Bear\\loop02.wav";
 
 // "story.rr" has a slot but is never loaded.
 inline constexpr const char* kBearResFiles[] = {

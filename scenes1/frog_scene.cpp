@@ -14,7 +14,7 @@ constexpr StorySceneData kFrogData = {
     kFrogPanorama,
     kFrogSprites,
     kFrogSpriteCount,
-    kFrogMusic,
+    kFrogMusicPath,
     kFrogAvatarClips,
     int(sizeof kFrogAvatarClips / sizeof kFrogAvatarClips[0]),
     kFrogAvatarWalkSprite,

@@ -11,7 +11,7 @@ class CFrogScene : public CStoryScene {
  public:
   CFrogScene();
   ~CFrogScene() override;
-  static std::string MusicPath() { return kFrogMusic; }
+  static std::string MusicPath() { return kFrogMusicPath; }
 
   // The game of this visit: 1 the flies, 2 the hares.
   int GameKind() const { return m_nGameKindBit ? 1 : 2; }

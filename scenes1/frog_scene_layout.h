@@ -5,7 +5,7 @@
 #include "shell/screen_modes.h"
 
 inline constexpr char kFrogSceneFolder[] = "..\\res\\frog\\";
-inline constexpr char kFrogMusic[] = "..\\wav\\frog\\loop03.wav";
+inline constexpr char kFrogMusicPath[] = "..\\wav\\frog\\loop03.wav";
 
 inline constexpr const char* kFrogResFiles[] = {
     "scene03.bmp", "zf.rr",      "fo.rr",      "bug.rr",     "gan.rr", "m.rr",    "hare01.rr", "hare02.rr",

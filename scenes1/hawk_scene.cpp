@@ -12,7 +12,7 @@ constexpr StorySceneData kHawkData = {
     kHawkPanorama,
     kHawkSprites,
     kHawkSpriteCount,
-    kHawkMusic,
+    kHawkMusicPath,
     kHawkAvatarClips,
     int(sizeof kHawkAvatarClips / sizeof kHawkAvatarClips[0]),
     kHawkAvatarWalkSprite,

@@ -10,7 +10,7 @@ class CHawkScene : public CStoryScene {
  public:
   CHawkScene();
   ~CHawkScene() override;
-  static std::string MusicPath() { return kHawkMusic; }
+  static std::string MusicPath() { return kHawkMusicPath; }
 
   // The camera stop and the marker of the middle story are armed.
   int m_bMiddleArmed = 0;

@@ -5,7 +5,9 @@
 #include "shell/screen_modes.h"
 
 inline constexpr char kHawkSceneFolder[] = "..\\res\\hawk\\";
-inline constexpr char kHawkMusic[] = "..\\wav\\hawk\\loop01.wav";
+// The music of the scene, looped; the main window starts it again on the
+// way back from the model and lesson screens.
+inline constexpr char kHawkMusicPath[] = "..\\wav\\hawk\\loop01.wav";
 
 // The scene's own path table, in its order ("chick.rr" has a slot per chick).
 inline constexpr const char* kHawkResFiles[] = {

@@ -38,7 +38,7 @@ constexpr size_t kSavedModeOffset = 62;
 
 class StartScreenRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
   std::string UserFile() const { return run_.Home() + "/paper_user.ini"; }
   ProgramRun run_;
 };

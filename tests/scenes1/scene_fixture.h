@@ -30,24 +30,46 @@ using TestHawk = PointedScene<CHawkScene>;
 using TestBear = PointedScene<CBearScene>;
 using TestFrog = PointedScene<CFrogScene>;
 
+// The three scenes above a main window of their own, as the wiring unit
+// puts them there, each with a pointer the test moves.
+class TestSceneWiring final : public CScreenWiring {
+ public:
+  void CreateScreens(CMainWnd& wnd) const override {
+    wnd.m_pHawkScene = Make<CHawkScene, TestHawk>();
+    wnd.m_pBearScene = Make<CBearScene, TestBear>();
+    wnd.m_pFrogScene = Make<CFrogScene, TestFrog>();
+  }
+  void RunFrame(CMainWnd& wnd, FrameRoute route, const ScreenFrameInput& in) const override {
+    if (route != FrameRoute::FirstSeriesScene) return;
+    CStoryScene& scene = wnd.m_nScreenMode == ModeBear   ? static_cast<CStoryScene&>(*wnd.m_pBearScene)
+                         : wnd.m_nScreenMode == ModeFrog ? static_cast<CStoryScene&>(*wnd.m_pFrogScene)
+                                                         : static_cast<CStoryScene&>(*wnd.m_pHawkScene);
+    scene.Enter(&wnd);
+    scene.Frame(in.now);
+  }
+  std::string SceneMusicPath(int mode) const override {
+    return mode == ModeBear ? kBearMusicPath : mode == ModeFrog ? kFrogMusicPath : kHawkMusicPath;
+  }
+
+ private:
+  template <class Scene, class Test>
+  static ScreenPtr<Scene> Make() {
+    return ScreenPtr<Scene>(new Test(), ScreenDeleter{[](void* p) { delete static_cast<Scene*>(p); }});
+  }
+};
+
 class SceneTest : public MainWndOnTree {
  protected:
   void SetUp() override {
     MainWndOnTree::SetUp();
     Frame();  // the first frame loads what the screens share
-    wnd_->m_pHawkScene = std::make_unique<TestHawk>();
-    wnd_->m_pBearScene = std::make_unique<TestBear>();
-    wnd_->m_pFrogScene = std::make_unique<TestFrog>();
-    // The scenes replaced freed the tables the new ones share.
-    LoadPublicResPaths();
-    LoadHawkResPaths();
-    LoadBearResPaths();
-    LoadFrogResPaths();
   }
+  const CScreenWiring& Screens() const override { return wiring_; }
 
   TestHawk& Hawk() { return static_cast<TestHawk&>(*wnd_->m_pHawkScene); }
   TestBear& Bear() { return static_cast<TestBear&>(*wnd_->m_pBearScene); }
   TestFrog& Frog() { return static_cast<TestFrog&>(*wnd_->m_pFrogScene); }
+  TestSceneWiring wiring_;
   CStoryScene& SceneOf(int mode) {
     if (mode == ModeBear) return Bear();
     if (mode == ModeFrog) return Frog();

@@ -23,7 +23,7 @@ double ChangedShare(const RgbImage& a, const RgbImage& b) {
 
 TEST(SceneWalkRun, TheAvatarWalksIntoTheBearSceneAndBackByItsLeftEdge) {
   ProgramRun run;
-  ASSERT_TRUE(run.Generate());
+  ASSERT_TRUE(run.HasTree());
   const std::string start = run.Path("start.png");
   const std::string walking = run.Path("walking.png");
   const std::string end = run.Path("end.png");
