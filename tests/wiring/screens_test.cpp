@@ -70,7 +70,9 @@ TEST_F(WiredWindow, EachSceneModeRunsItsOwnScene) {
     EXPECT_TRUE(Playing(c.music)) << c.mode;
     // The fox and goose make themselves the scene to resume as they are
     // entered; the hawk, bear and frog do it as they are left.
-    if (IsSecondSeriesScene(c.mode)) EXPECT_EQ(wnd_->m_currentUser.savedMode, c.mode);
+    if (IsSecondSeriesScene(c.mode)) {
+      EXPECT_EQ(wnd_->m_currentUser.savedMode, c.mode);
+    }
   }
 }
 
