@@ -41,12 +41,17 @@ std::unique_ptr<char[]> MakeResPath(const char* folder, const char* name) {
   return buffer;
 }
 
-ScenePathTables& PathTables() {
-  static ScenePathTables tables{
+Scenes1State& TheScenes1State() {
+  static Scenes1State tables{
       {kScenePublicFolder, kPublicResFiles, kPublicResCount},
       {kHawkSceneFolder, kHawkResFiles, kHawkResCount},
       {kBearSceneFolder, kBearResFiles, kBearResCount},
       {kFrogSceneFolder, kFrogResFiles, kFrogResCount},
   };
   return tables;
+}
+
+void ResetScenes1State() {
+  Scenes1State& state = TheScenes1State();
+  for (ResPathTable* table : {&state.publicPaths, &state.hawk, &state.bear, &state.frog}) table->Free();
 }

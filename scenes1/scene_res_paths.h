@@ -35,19 +35,21 @@ class ResPathTable {
 // A new buffer of kResPathBufferSize bytes holding folder + name.
 std::unique_ptr<char[]> MakeResPath(const char* folder, const char* name);
 
-// The four tables of the process.
-struct ScenePathTables {
+// The first-series scenes' process-wide state in one place: their four
+// path tables. Tests start from empty tables with ResetScenes1State().
+struct Scenes1State {
   ResPathTable publicPaths;
   ResPathTable hawk;
   ResPathTable bear;
   ResPathTable frog;
 };
-ScenePathTables& PathTables();
+Scenes1State& TheScenes1State();
+void ResetScenes1State();
 
-inline ResPathTable& PublicResPaths() { return PathTables().publicPaths; }
-inline ResPathTable& HawkResPaths() { return PathTables().hawk; }
-inline ResPathTable& BearResPaths() { return PathTables().bear; }
-inline ResPathTable& FrogResPaths() { return PathTables().frog; }
+inline ResPathTable& PublicResPaths() { return TheScenes1State().publicPaths; }
+inline ResPathTable& HawkResPaths() { return TheScenes1State().hawk; }
+inline ResPathTable& BearResPaths() { return TheScenes1State().bear; }
+inline ResPathTable& FrogResPaths() { return TheScenes1State().frog; }
 
 // The scenes' own names for filling and freeing them.
 inline void LoadPublicResPaths() { PublicResPaths().Fill(); }

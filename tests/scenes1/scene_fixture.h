@@ -61,6 +61,7 @@ class TestSceneWiring final : public CScreenWiring {
 class SceneTest : public MainWndOnTree {
  protected:
   void SetUp() override {
+    ResetScenes1State();
     MainWndOnTree::SetUp();
     Frame();  // the first frame loads what the screens share
   }
