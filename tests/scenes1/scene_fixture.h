@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "scenes1/first_series_scenes.h"
 #include "scenes1/scene_res_paths.h"
 #include "shell/main_wnd.h"
 #include "tests/shell/main_wnd_fixture.h"
 
-// A scene whose pointer is wherever the test puts it.
+// A scene whose pointer is wherever the test puts it, and which notes the
+// hooks in the order a frame runs them.
 template <class Scene>
 class PointedScene : public Scene {
  public:
   int pointerX = 320;
   int pointerY = 240;
+  std::vector<std::string> calls;
   using Scene::AutoWalkStart;
   using Scene::MiddleStopArmed;
 
@@ -23,6 +27,50 @@ class PointedScene : public Scene {
   void ReadCursor(int* x, int* y) override {
     *x = pointerX;
     *y = pointerY;
+  }
+  void DrawAmbient(uint32_t now) override {
+    calls.push_back("ambient");
+    Scene::DrawAmbient(now);
+  }
+  void DrawFigures(uint32_t now) override {
+    calls.push_back("figures");
+    Scene::DrawFigures(now);
+  }
+  void RunAvatarSequences() override {
+    calls.push_back("avatar");
+    Scene::RunAvatarSequences();
+  }
+  void DrawBetweenAvatarAndGuide(uint32_t now) override {
+    calls.push_back("behind guide");
+    Scene::DrawBetweenAvatarAndGuide(now);
+  }
+  void DrawOverGuide(uint32_t now) override {
+    calls.push_back("over guide");
+    Scene::DrawOverGuide(now);
+  }
+  void DrawMenu(uint32_t now) override {
+    calls.push_back("menu");
+    Scene::DrawMenu(now);
+  }
+  void DrawPanels(uint32_t now) override {
+    calls.push_back("panels");
+    Scene::DrawPanels(now);
+  }
+  void RunGameFrame(uint32_t now) override {
+    calls.push_back("game");
+    Scene::RunGameFrame(now);
+  }
+  void EndGameFrame(uint32_t now) override {
+    calls.push_back("game end");
+    Scene::EndGameFrame(now);
+  }
+  void RunRetell(uint32_t now) override {
+    calls.push_back("stories");
+    Scene::RunRetell(now);
+  }
+  void DrawFrameEnd(uint32_t now) override {
+    calls.push_back("score bar");
+    Scene::DrawFrameEnd(now);
   }
 };
 

@@ -65,4 +65,23 @@ TEST_F(SceneSpritesTest, MissingPicturesDrawNothingAndTheVisitGoesOn) {
   EXPECT_GT(s.m_nAvatarX, x) << "the avatar walks on without frames";
 }
 
+TEST_F(SceneSpritesTest, AFrameDrawsBackToFrontInItsFixedOrder) {
+  EnterMode(ModeHawk);
+  Hawk().calls.clear();
+  Frame();
+  EXPECT_EQ(Hawk().calls, (std::vector<std::string>{"ambient", "figures", "avatar", "behind guide", "over guide",
+                                                    "menu", "panels", "stories", "score bar"}));
+  // The game's frame: its actors, the guide, the menu and the game's end;
+  // the hawk runs its story runners there too, the bear does not.
+  Hawk().m_bGameRunning = 1;
+  Hawk().calls.clear();
+  Frame();
+  EXPECT_EQ(Hawk().calls, (std::vector<std::string>{"game", "menu", "game end", "stories", "score bar"}));
+  EnterMode(ModeBear);
+  Bear().m_bGameRunning = 1;
+  Bear().calls.clear();
+  Frame();
+  EXPECT_EQ(Bear().calls, (std::vector<std::string>{"game", "menu", "game end", "score bar"}));
+}
+
 }  // namespace
