@@ -188,6 +188,9 @@ class CStoryScene : public CObject {
   virtual void ArmMiddleStory() {}
   virtual void EnterExtras() {}
   virtual void LeaveExtras() {}
+  // The effect names, built again by every Enter: the menu's spoken item
+  // names here; a scene adds its own and calls this one.
+  virtual void InitEffectNames();
   // Whether the camera stops for the middle story now, its id and flag.
   virtual bool MiddleStopArmed() const = 0;
   virtual int MiddleStoryId() const = 0;

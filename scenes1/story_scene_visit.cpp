@@ -95,7 +95,7 @@ int CStoryScene::Enter(CMainWnd* wnd) {
   ArmMiddleStory();
   ResetFigures();
   m_nExitMode = 0;
-  for (size_t i = 0; i < m_strHoverSound.size(); ++i) m_strHoverSound[i] = kMenuHoverSounds[i].Path();
+  InitEffectNames();
   m_pCursor->Freeze(0);
 
   if (m_nAvatarX >= kResumeAtRightEnd) {
@@ -151,6 +151,10 @@ void CStoryScene::Leave() {
                   " y=" + std::to_string(user.resumeY) + " scores=" + std::to_string(user.scores[0]) + "," +
                   std::to_string(user.scores[1]) + "," + std::to_string(user.scores[2]) + "," +
                   std::to_string(user.scores[3]) + "," + std::to_string(user.scores[4]));
+}
+
+void CStoryScene::InitEffectNames() {
+  for (size_t i = 0; i < m_strHoverSound.size(); ++i) m_strHoverSound[i] = kMenuHoverSounds[i].Path();
 }
 
 BOOL CStoryScene::OpenModels() { return m_pWnd->PushSubMode(SubModels); }
