@@ -14,7 +14,6 @@ CStoryScene::CStoryScene(const StorySceneData& data) : m_data(data) {
   m_nGuideX = data.startAvatarX + kSceneGuideLeadX;
   m_nGuideY = data.guideY;
   m_menu.m_nState = 0;
-  for (size_t i = 0; i < m_strHoverSound.size(); ++i) m_strHoverSound[i].clear();
 }
 
 CStoryScene::~CStoryScene() {
