@@ -264,7 +264,7 @@ TEST_F(TeachScreenTest, TheGeneratedLessonsMatchTheirRecipes) {
     for (const std::string& p : l.stepPrintFiles) prints += p.empty() ? 0 : 1;
     EXPECT_EQ(prints, print_files::StepPictureCount(k));
     // The step video has exactly the frames its steps name.
-    auto video = plat::VideoFrameReader::Open(l.stepVideoPath);
+    auto video = plat::VideoFrameReader::Open(l.stepVideoPath, 640, 480);
     ASSERT_TRUE(video);
     EXPECT_EQ(video->Info().length, l.FramesThrough(l.stepCount - 1));
     EXPECT_EQ(video->Info().width, kVideoWidth);
