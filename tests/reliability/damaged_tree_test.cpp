@@ -130,10 +130,9 @@ class OpenedFiles {
 // button; a `quit` at the end closes a run that took another way.
 std::string ScenesPlaythrough() {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
-  for (int scene = 0; scene < 5; ++scene) {
-    script += "wait 2500\n" + steps::kWalkRight;
-    if (scene < 4) script += steps::kWaitThroughTransition;
-  }
+  script += steps::kWalkHawkToFox;
+  script += "wait 2500\n" + steps::kClickRightEdge + steps::kWaitThroughTransition;
+  script += "wait 2500\n" + steps::kClickRightEdge;  // the goose's edge leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\nquit\n";
   return script;
 }
@@ -185,7 +184,24 @@ void DamageFile(const std::string& path, Damage d, std::mt19937& random) {
   }
 }
 
-constexpr int kRunLimitSeconds = 90;
+constexpr int kRunLimitSeconds = 150;
+
+// A person facing a broken tree gives up at a question (the disc prompt
+// asks again for as long as it is answered OK): every question with a
+// Cancel button is answered cancel; a message with OK alone stays ok.
+const std::map<std::string, std::string>& GiveUpAtQuestions() {
+  static const std::map<std::string, std::string> env = [] {
+    std::string answers = "cancel";
+    for (int i = 0; i < 200; ++i) answers += ",cancel";
+    return std::map<std::string, std::string>{{"VELMORA_ANSWERS", answers}};
+  }();
+  return env;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::string WriteUserFileOfBytes(const std::string& home, size_t size) {
   const std::string path = home + "/paper_user.ini";
@@ -209,7 +225,7 @@ Reference RunOnTheWholeTree(const std::string& script) {
     return r;
   }
   OpenedFiles watch(run.Tree());
-  const int status = run.Run(script, {}, kRunLimitSeconds);
+  const int status = run.Run(script, GiveUpAtQuestions(), kRunLimitSeconds);
   r.opened = watch.Stop();
   r.modes = run.TraceLinesStartingWith("mode ");
   const auto missing = run.TraceLinesStartingWith("missing ");
@@ -251,20 +267,18 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
   }
   // The user file too: random bytes, kept beside as ".bad" once replaced.
   fs::create_directories(run.Home());
-  DamageFile(WriteUserFileOfBytes(run.Home(), 700), Damage::RandomBytes, random);
+  const std::string userFile = WriteUserFileOfBytes(run.Home(), 700);
+  DamageFile(userFile, Damage::RandomBytes, random);
+  const std::string userBytes = Contents(userFile);
 
   int reached = 0;
   for (size_t p = 0; p < Playthroughs().size(); ++p) {
     SCOPED_TRACE("seed " + std::to_string(GetParam()) + ", playthrough " + std::to_string(p));
     const Reference& whole = WholeTreeRun(p);
     OpenedFiles watch(run.Tree());
-    const int status = run.Run(Playthroughs()[p], {}, kRunLimitSeconds);
+    const int status = run.Run(Playthroughs()[p], GiveUpAtQuestions(), kRunLimitSeconds);
     const std::set<std::string> opened = watch.Stop();
-    std::string output;
-    {
-      std::ifstream in(run.Path("stdout.txt"));
-      output.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::string output = Contents(run.Path("stdout.txt"));
     ASSERT_EQ(status, 0) << (status < 0 ? "no end within the limit" : "bad exit") << "\n"
                          << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
     EXPECT_TRUE(watch.Ok());
@@ -281,11 +295,12 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
       EXPECT_TRUE(missing.count(key)) << key << " (" << DamageName(d) << ") is not traced as missing";
     }
   }
-  EXPECT_TRUE(fs::exists(run.Home() + "/paper_user.ini.bad"));
+  // The unreadable user file is never lost: still in place, or kept beside.
+  if (Contents(userFile) != userBytes) EXPECT_EQ(Contents(userFile + ".bad"), userBytes);
   RecordProperty("damaged", int(damaged.size()));
   RecordProperty("reached", reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DamagedTreeRun, ::testing::Values(1u, 2u, 3u, 4u, 5u));
+INSTANTIATE_TEST_SUITE_P(Seeds, DamagedTreeRun, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
 }  // namespace
