@@ -11,8 +11,9 @@
 // under the poses of `Clip`), then `SpriteFrame` each into an RrFrameArt.
 // Pictures meant for a screen palette are quantised into the entries of
 // `ArtTarget(kind)`: index 0 stays the transparent colour, the entries
-// that become the system's static colours are never used, and colours
-// that fall between two close entries are ordered-dithered over those two.
+// that become the system's static colours are never used, and in
+// gradients (not flat fills or hard edges) colours that fall between two
+// close entries are ordered-dithered over those two.
 // `cairo()` gives the picture's cairo context for anything the helpers do
 // not cover; helpers save and restore its state.
 //
@@ -114,6 +115,10 @@ void Line(Picture& p, Pt a, Pt b, Colour c, double width);
 void VerticalGradient(Picture& p, Box b, Colour top, Colour bottom);
 // Paints `src` onto `dst` with its top-left corner at (x, y), scaled.
 void Paste(Picture& dst, const Picture& src, double x, double y, double scale = 1.0);
+// Turns every pixel towards its grey, then towards `tint` (a greyed-out look).
+void Greyed(Picture& p, double amount = 1.0, Colour tint = Rgb(200, 200, 200), double tintAmount = 0.35);
+// The first opaque pixel from the top (leftmost in its row); {-1, -1} when none.
+plat::Point TopmostPixel(const Picture& p);
 
 // ---- figures from the colour-emoji font ------------------------------
 
@@ -213,6 +218,9 @@ void DrawHouse(Picture& p, double x, double groundY, double width, double height
                Colour roof = Rgb(190, 70, 50));
 void DrawFence(Picture& p, double x0, double x1, double groundY, double height, Colour wood = kWood);
 void DrawBush(Picture& p, double cx, double groundY, double width, Colour leaf = kGrassDark);
+// A square sheet of paper in the box, its top-left corner folded over the
+// diagonal by `t` (0 flat, 1 a triangle); `front` and `back` its two sides.
+void DrawPaperFold(Picture& p, Box b, double t, Colour front = Rgb(120, 176, 240), Colour back = kWhite);
 // A place to click: a soft glowing ring round the box, so a child sees it.
 void DrawHotspot(Picture& p, Box b, Colour glow = Rgb(255, 236, 120));
 // A landscape: sky, far and near hills, a ground band, scattered trees
@@ -272,5 +280,8 @@ std::vector<RrFrameArt> SpriteFrames(const std::vector<Picture>& pictures, const
 // A BMP of the picture in the palette of `kind` (its colour table that palette).
 std::vector<uint8_t> EncodeBmp(const Picture& p, DemoPaletteKind kind);
 bool WriteBitmap(DemoTree& tree, const std::string& programPath, const Picture& p, DemoPaletteKind kind);
+// A ".rr" sprite of the frames; `transparent`: index 0 shows what lies below.
+bool WriteSprite(DemoTree& tree, const std::string& programPath, std::vector<RrFrameArt> frames,
+                 bool transparent = true);
 
 }  // namespace art

@@ -89,7 +89,7 @@ class Table {
       const double share = std::min(t, 0.5);
       const double er = a.r + dr * share - c.r, eg = a.g + dg * share - c.g, eb = a.b + db * share - c.b;
       const double error = er * er + eg * eg + eb * eb;
-      if (error < bestError * 0.6) {
+      if (error < bestError * 0.85) {
         bestError = error;
         m.far = uint8_t(near[size_t(k)].second);
         m.share = uint8_t(std::lround(share * 16));
@@ -138,33 +138,72 @@ PaletteTarget ArtTarget(DemoPaletteKind kind, bool transparent) {
 
 uint8_t NearestEntry(const PaletteTarget& target, Colour c) { return TableFor(target).Nearest(c); }
 
-std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither) {
-  Table& table = TableFor(target);
-  const int w = p.Width();
-  const int h = p.Height();
-  std::vector<uint8_t> out(size_t(w) * size_t(h), 0);
-  Colour last{0, 0, 0, 255};
-  Mapping lastMap = table.Map(last);
+namespace {
+
+// Straight colours, 0xRRGGBB, with the alpha in the top byte.
+std::vector<uint32_t> StraightPixels(const Picture& p) {
   cairo_surface_t* surface = const_cast<Picture&>(p).Surface();
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const size_t stride = size_t(cairo_image_surface_get_stride(surface));
-  for (int y = 0; y < h; ++y) {
+  std::vector<uint32_t> out(size_t(p.Width()) * size_t(p.Height()));
+  for (int y = 0; y < p.Height(); ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < w; ++x) {
+    for (int x = 0; x < p.Width(); ++x) {
       const uint32_t px = row[x];
       const uint32_t a = px >> 24;
-      if (target.transparent && a < 128) continue;  // index 0
-      Colour c{0, 0, 0, 255};
+      uint32_t v = px & 0xFF000000u;
       if (a > 0) {  // cairo keeps colours premultiplied
-        auto straight = [a](uint32_t v) { return uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a)); };
-        c = {straight((px >> 16) & 0xFF), straight((px >> 8) & 0xFF), straight(px & 0xFF), 255};
+        auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        v |= straight((px >> 16) & 0xFF) << 16 | straight((px >> 8) & 0xFF) << 8 | straight(px & 0xFF);
       }
-      if (c != last) {
-        last = c;
-        lastMap = table.Map(c);
+      out[size_t(y) * size_t(p.Width()) + size_t(x)] = v;
+    }
+  }
+  return out;
+}
+
+// A gradient is where colours change by small steps: some pixel a few
+// steps away differs a little. Flat fills and hard edges stay undithered.
+constexpr int kGradientReach = 4;
+constexpr int kGradientStep = 24;
+
+bool InGradient(const std::vector<uint32_t>& px, int w, int h, int x, int y) {
+  const uint32_t c = px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF;
+  const int probes[4][2] = {{-kGradientReach, 0}, {kGradientReach, 0}, {0, -kGradientReach}, {0, kGradientReach}};
+  for (const auto& d : probes) {
+    const int nx = x + d[0];
+    const int ny = y + d[1];
+    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+    const uint32_t n = px[size_t(ny) * size_t(w) + size_t(nx)] & 0xFFFFFF;
+    if (n == c) continue;
+    const int dr = std::abs(int(n >> 16) - int(c >> 16));
+    const int dg = std::abs(int((n >> 8) & 0xFF) - int((c >> 8) & 0xFF));
+    const int db = std::abs(int(n & 0xFF) - int(c & 0xFF));
+    if (std::max({dr, dg, db}) <= kGradientStep) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither) {
+  Table& table = TableFor(target);
+  const int w = p.Width();
+  const int h = p.Height();
+  const std::vector<uint32_t> px = StraightPixels(p);
+  std::vector<uint8_t> out(size_t(w) * size_t(h), 0);
+  uint32_t last = 0xFFFFFFFFu;
+  Mapping lastMap;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint32_t v = px[size_t(y) * size_t(w) + size_t(x)];
+      if (target.transparent && (v >> 24) < 128) continue;  // index 0
+      if ((v & 0xFFFFFF) != last) {
+        last = v & 0xFFFFFF;
+        lastMap = table.Map(Rgb(uint8_t(last >> 16), uint8_t(last >> 8), uint8_t(last)));
       }
-      const bool far = dither == Dither::Ordered && lastMap.share > kBayer[y & 3][x & 3];
+      const bool far = dither == Dither::Ordered && lastMap.share > kBayer[y & 3][x & 3] && InGradient(px, w, h, x, y);
       out[size_t(y) * size_t(w) + size_t(x)] = far ? lastMap.far : lastMap.near;
     }
   }
@@ -188,6 +227,17 @@ std::vector<uint8_t> EncodeBmp(const Picture& p, DemoPaletteKind kind) {
 
 bool WriteBitmap(DemoTree& tree, const std::string& programPath, const Picture& p, DemoPaletteKind kind) {
   return tree.Write(programPath, EncodeBmp(p, kind));
+}
+
+}  // namespace art
+
+namespace art {
+
+bool WriteSprite(DemoTree& tree, const std::string& programPath, std::vector<RrFrameArt> frames, bool transparent) {
+  RrSpriteArt sprite;
+  sprite.frames = std::move(frames);
+  sprite.transparent = transparent;
+  return tree.Write(programPath, EncodeRr(sprite));
 }
 
 }  // namespace art
