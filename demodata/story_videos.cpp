@@ -1,6 +1,7 @@
 #include "demodata/story_videos.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -206,15 +207,28 @@ AviVideo MakeStoryVideo(StoryVideo which, int width, int height, double seconds,
   target.first = 0;
   const int frames = std::max(2 * kFadeFrames + 1, int(std::lround(seconds * frameRate)));
   Scene scene = SceneFor(which, width, height);
+  std::array<std::array<uint8_t, 256>, kFadeFrames> fades{};
+  for (int step = 0; step < kFadeFrames; ++step) {
+    for (int i = 0; i < 256; ++i) {
+      const plat::Color c = v.palette[size_t(i)];
+      const double k = double(step) / kFadeFrames;
+      fades[size_t(step)][size_t(i)] = NearestEntry(target, Mix(Rgb(0, 0, 0), Rgb(c.r, c.g, c.b), k));
+    }
+  }
   for (int f = 0; f < frames; ++f) {
     const double t = double(f) / double(frames - 1);
     Picture frame(width, height);
-    Paste(frame, scene.backdrop, -scene.pan * t, 0);
+    // Whole pixels, so the backdrop's colours stay as they were drawn.
+    Paste(frame, scene.backdrop, -std::round(scene.pan * t), 0);
     scene.figures(frame, t, f);
+    std::vector<uint8_t> pixels = Quantise(frame, target);
+    // The fades darken the frame's entries: one small map per step.
     const int edge = std::min(f, frames - 1 - f);
-    if (edge < kFadeFrames)
-      FillBox(frame, {0, 0, double(width), double(height)}, Rgb(0, 0, 0, uint8_t(255 - 255 * edge / kFadeFrames)));
-    v.frames.push_back(Quantise(frame, target));
+    if (edge < kFadeFrames) {
+      const std::array<uint8_t, 256>& dim = fades[size_t(edge)];
+      for (uint8_t& px : pixels) px = dim[px];
+    }
+    v.frames.push_back(std::move(pixels));
   }
   v.sound = RisingTone(seconds, v.soundRate);
   return v;

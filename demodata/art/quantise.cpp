@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
-#include <unordered_map>
 
 #include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
@@ -44,10 +43,14 @@ class Table {
   explicit Table(const PaletteTarget& t) : target_(t), colours_(*t.colours) {}
 
   Mapping Map(Colour c) {
+    // A direct-mapped cache: pictures repeat their colours a great deal.
     const uint32_t key = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-    auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second;
-    return cache_[key] = Compute(c);
+    Slot& slot = cache_[(key * 2654435761u) >> (32 - kCacheBits)];
+    if (slot.key != key) {
+      slot.key = key;
+      slot.mapping = Compute(c);
+    }
+    return slot.mapping;
   }
 
   uint8_t Nearest(Colour c) const {
@@ -68,12 +71,14 @@ class Table {
     // The few nearest entries, nearest first (lowest index on a tie).
     std::array<std::pair<int, int>, kCandidates> near;
     near.fill({1 << 30, 0});
+    int worst = 1 << 30;
     for (int i = target_.first; i <= target_.last; ++i) {
-      const std::pair<int, int> entry{Distance(colours_[size_t(i)], c), i};
-      if (entry < near.back()) {
-        near.back() = entry;
-        std::sort(near.begin(), near.end());
-      }
+      const int d = Distance(colours_[size_t(i)], c);
+      if (d >= worst) continue;  // ties keep the lower index already held
+      size_t k = near.size() - 1;
+      for (; k > 0 && d < near[k - 1].first; --k) near[k] = near[k - 1];
+      near[k] = {d, i};
+      worst = near.back().first;
     }
     Mapping m;
     m.near = m.far = uint8_t(near[0].second);
@@ -99,9 +104,14 @@ class Table {
     return m;
   }
 
+  static constexpr int kCacheBits = 17;
+  struct Slot {
+    uint32_t key = 0xFFFFFFFFu;  // no colour
+    Mapping mapping;
+  };
   PaletteTarget target_;
   plat::PaletteEntries colours_;
-  std::unordered_map<uint32_t, Mapping> cache_;
+  std::vector<Slot> cache_ = std::vector<Slot>(size_t(1) << kCacheBits);
 };
 
 // One table per palette and range, kept for the process.
@@ -152,8 +162,9 @@ std::vector<uint32_t> StraightPixels(const Picture& p) {
     for (int x = 0; x < p.Width(); ++x) {
       const uint32_t px = row[x];
       const uint32_t a = px >> 24;
-      uint32_t v = px & 0xFF000000u;
-      if (a > 0) {  // cairo keeps colours premultiplied
+      uint32_t v = px;
+      if (a > 0 && a < 255) {  // cairo keeps colours premultiplied
+        v = px & 0xFF000000u;
         auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
         v |= straight((px >> 16) & 0xFF) << 16 | straight((px >> 8) & 0xFF) << 8 | straight(px & 0xFF);
       }
