@@ -135,7 +135,7 @@ constexpr int kMargin = 10;
 constexpr int kCaption = 16;
 
 bool WriteSheet(const std::string& title, const std::vector<Tile>& tiles, const std::string& file) {
-  int width = 1280;
+  int width = 1330;  // two screens side by side
   for (const Tile& t : tiles) width = std::max(width, t.width + 2 * kMargin);
   // Shelf packing in file order.
   struct Place {

@@ -12,6 +12,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"placeholder backdrops", ProduceStandInBackdrops},
 };
 
 }  // namespace

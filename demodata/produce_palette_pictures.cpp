@@ -1,50 +1,54 @@
 // The two pictures whose colours make the palette slots: the hawk's
 // panorama (story palette) and the interface background.
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/tree.h"
 #include "shell/resource_paths.h"
 
 namespace {
 
-Canvas HawkPanorama() {
-  Canvas c(1920, 480, DemoPaletteKind::Story);
-  c.VerticalGradient(0, 420, 90, 160, 240, 200, 230, 255);
-  c.FillCircle(1500, 80, 40, c.Color(255, 230, 90));
-  for (int i = 0; i < 6; ++i) {  // clouds
-    const int x = 150 + i * 300;
-    c.FillCircle(x, 90 + (i % 3) * 20, 26, c.Color(250, 250, 250));
-    c.FillCircle(x + 30, 80 + (i % 3) * 20, 32, c.Color(250, 250, 250));
-    c.FillCircle(x + 62, 92 + (i % 3) * 20, 24, c.Color(250, 250, 250));
-  }
-  c.Hills(300, 40, 700, c.Color(110, 150, 90));
-  c.Hills(360, 30, 430, c.Color(70, 140, 60), 120);
-  c.FillRect(0, 420, 1920, 60, c.Color(150, 110, 70));
-  for (int x = 80; x < 1920; x += 260) {  // trees
-    c.FillRect(x + 18, 300, 12, 70, c.Color(110, 70, 40));
-    c.FillCircle(x + 24, 290, 34, c.Color(40, 120, 50));
-  }
+using namespace art;
+
+// The hawk's valley: meadows under a wide sky, a pond, a farmhouse with its
+// fence, and the tall pine where the hawk nests.
+Picture HawkPanorama() {
+  Picture pic(1920, 480);
+  Landscape l;
+  l.horizon = 300;
+  l.groundY = 410;
+  l.trees = 9;
+  l.clouds = 7;
+  l.seed = 7;
+  DrawLandscape(pic, l);
+  DrawPath(pic, {{0, 470}, {300, 430}, {640, 440}, {980, 470}, {1300, 440}, {1600, 430}, {1920, 455}}, 34);
+  DrawPond(pic, {720, 400, 260, 48});
+  DrawHouse(pic, 1240, 412, 170, 150);
+  DrawFence(pic, 1420, 1640, 418, 46);
+  DrawTree(pic, 1780, 420, 260, TreeKind::Pine);
+  Ellipse(pic, 1780, 205, 26, 9, Rgb(120, 80, 40), Rgb(80, 50, 20), 2);  // the nest
   for (int part = 0; part < 3; ++part) {
-    const std::string label = "HAWK SCENE - PART " + std::to_string(part + 1) + " OF 3";
-    c.Label(part * 640, 150, 640, 40, label, c.Color(255, 255, 255), c.Color(40, 40, 80), 3);
+    DrawText(pic, {part * 640.0, 140, 640, 40}, "Hawk scene, part " + std::to_string(part + 1) + " of 3",
+             TitleStyle(24));
   }
-  return c;
+  return pic;
 }
 
-Canvas InterfaceBackground() {
-  Canvas c(640, 480, DemoPaletteKind::Interface);
-  c.VerticalGradient(0, 480, 250, 235, 200, 230, 190, 140);
-  for (int y = 0; y < 480; y += 40) {
-    for (int x = (y / 40) % 2 * 40; x < 640; x += 80) c.FillRect(x, y, 40, 40, c.Color(240, 220, 180));
-  }
-  c.FrameRect(8, 8, 624, 464, c.Color(160, 100, 60), 6);
-  c.Label(0, 200, 640, 60, "VELMORA - INTERFACE", c.Color(120, 60, 30), c.Color(255, 255, 255), 4);
-  return c;
+// The interface screens' paper: a warm sheet on a wooden desk.
+Picture InterfaceBackground() {
+  Picture pic(640, 480);
+  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(186, 124, 70), Rgb(140, 88, 46));
+  DrawPanel(pic, {24, 24, 592, 432}, PanelKind::Paper);
+  const Figure* corners[] = {&kScissors, &kPage, &kStar, &kDove};
+  const Box spots[] = {{40, 40, 48, 48}, {552, 40, 48, 48}, {40, 392, 48, 48}, {552, 392, 48, 48}};
+  for (int i = 0; i < 4; ++i) DrawFigure(pic, *corners[i], spots[i]);
+  DrawText(pic, {0, 200, 640, 60}, "Velmora", TitleStyle(44, Rgb(160, 60, 30)));
+  return pic;
 }
 
 }  // namespace
 
 void ProducePalettePictures(DemoTree& tree) {
-  tree.WriteBitmap(kResourcePaths[kStoryPaletteBitmapPath].Path(), HawkPanorama());
-  tree.WriteBitmap(kResourcePaths[kInterfacePaletteBitmapPath].Path(), InterfaceBackground());
+  WriteBitmap(tree, kResourcePaths[kStoryPaletteBitmapPath].Path(), HawkPanorama(), DemoPaletteKind::Story);
+  WriteBitmap(tree, kResourcePaths[kInterfacePaletteBitmapPath].Path(), InterfaceBackground(),
+              DemoPaletteKind::Interface);
 }

@@ -1,0 +1,98 @@
+// The placeholder screens' backdrops: a place a child recognises for each
+// scene and game, a desk of paper for the model and lesson screens, with a
+// dark band where the screen writes its white title.
+#include <string>
+
+#include "demodata/art/art.h"
+#include "demodata/generator.h"
+#include "demodata/tree.h"
+#include "shell/standin_layout.h"
+
+namespace {
+
+using namespace art;
+
+void Outdoors(Picture& pic, StandInArt art) {
+  Landscape l;
+  l.horizon = 250;
+  l.groundY = 330;
+  l.trees = art == StandInArt::Forest ? 7 : 3;
+  l.seed = 100 + uint32_t(art);
+  if (art == StandInArt::Forest) l.nearHill = kGrassDark;
+  DrawLandscape(pic, l);
+  switch (art) {
+    case StandInArt::Meadow:
+      DrawFigure(pic, kHawk, {420, 160, 110, 90}, Pose{true});
+      DrawFigure(pic, kFlower, {120, 290, 40, 40});
+      break;
+    case StandInArt::Forest:
+      for (int x = 30; x < 640; x += 120) DrawTree(pic, x, 340, 190, TreeKind::Pine);
+      DrawFigure(pic, kBear, {250, 210, 120, 120});
+      break;
+    case StandInArt::Pond:
+      DrawPond(pic, {140, 270, 360, 70});
+      DrawFigure(pic, kFrog, {270, 240, 90, 80});
+      DrawFigure(pic, kTulip, {520, 270, 50, 60});
+      break;
+    case StandInArt::River:
+      DrawRiver(pic, 290, 330);
+      DrawTree(pic, 520, 335, 200, TreeKind::Round);
+      DrawFigure(pic, kFox, {140, 220, 100, 100});
+      DrawFigure(pic, kMonkey, {470, 180, 90, 90});
+      break;
+    case StandInArt::Farm:
+      DrawHouse(pic, 380, 330, 170, 150);
+      DrawFence(pic, 40, 360, 335, 44);
+      DrawFigure(pic, kGoose, {200, 230, 100, 100});
+      break;
+    default:
+      break;
+  }
+}
+
+void Game(Picture& pic, StandInArt art) {
+  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(90, 60, 150), Rgb(200, 140, 200));
+  Random rnd{uint32_t(art)};
+  for (int i = 0; i < 14; ++i) {
+    const double s = rnd.Range(18, 34);
+    DrawFigure(pic, kStar, {rnd.Range(0, 620), rnd.Range(160, 440), s, s});
+  }
+  const Figure banana{"\U0001F34C", Rgb(250, 220, 60)};
+  const Figure corn{"\U0001F33D", Rgb(250, 200, 60)};
+  const bool monkey = art == StandInArt::MonkeyGame;
+  DrawFigure(pic, monkey ? kMonkey : kGoose, {230, 170, 150, 150});
+  DrawFigure(pic, monkey ? banana : corn, {400, 240, 60, 60});
+}
+
+void Desk(Picture& pic, StandInArt art) {
+  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(186, 124, 70), Rgb(140, 88, 46));
+  DrawPanel(pic, {20, 160, 600, 300}, PanelKind::Paper);
+  if (art == StandInArt::Models) {
+    const Figure* models[] = {&kDove, &kFrog, &kFox, &kStar, &kFish, &kHouse};
+    for (int i = 0; i < 6; ++i) DrawFigure(pic, *models[i], {50 + i * 92.0, 200, 72, 72});
+  } else {  // a fold shown in three steps
+    for (int i = 0; i < 3; ++i) {
+      DrawPaperFold(pic, {70 + i * 190.0, 200, 90, 90}, i / 2.0);
+      if (i < 2) DrawFigure(pic, kPointingRight, {180 + i * 190.0, 224, 44, 44});
+    }
+  }
+}
+
+}  // namespace
+
+void ProduceStandInBackdrops(DemoTree& tree) {
+  for (const StandInBackdrop& b : kStandInBackdrops) {
+    Picture pic(640, 480);
+    if (b.art == StandInArt::Models || b.art == StandInArt::Lesson) {
+      Desk(pic, b.art);
+    } else if (b.art == StandInArt::MonkeyGame || b.art == StandInArt::GooseGame) {
+      Game(pic, b.art);
+    } else {
+      Outdoors(pic, b.art);
+    }
+    RoundBox(pic, {40, double(kStandInTitleTop), 560, double(kStandInTitleBottom - kStandInTitleTop)}, 16,
+             Rgb(30, 36, 70, 215));
+    WriteBitmap(tree, std::string(kStandInFolder) + b.file, pic,
+                b.interfacePalette ? DemoPaletteKind::Interface : DemoPaletteKind::Story);
+  }
+}

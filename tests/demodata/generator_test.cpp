@@ -1,0 +1,88 @@
+// The generated tree as a whole: the same bytes on every run, contact
+// sheets for review, and a complete tree without the colour-emoji font.
+#include "demodata/generator.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "demodata/art/art.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of the tree by its path below the root, with its bytes.
+std::map<std::string, std::string> ReadTree(const std::string& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    files[fs::relative(e.path(), root).generic_string()] =
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+int Generate(const std::string& args) {
+  return std::system((std::string(VELMORA_DEMODATA_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
+}
+
+TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) {
+  TempDir dir;
+  ASSERT_EQ(Generate("--sheet '" + dir / "sheets" + "' '" + dir / "a" + "'"), 0);
+  ASSERT_EQ(Generate("'" + dir / "b" + "'"), 0);
+  const auto a = ReadTree(dir / "a");
+  const auto b = ReadTree(dir / "b");
+  ASSERT_GT(a.size(), 80u);
+  ASSERT_EQ(a.size(), b.size());
+  std::set<std::string> artFolders;
+  for (const auto& [name, bytes] : a) {
+    auto other = b.find(name);
+    ASSERT_NE(other, b.end()) << name;
+    EXPECT_TRUE(other->second == bytes) << name << " differs between runs";
+    const std::string ext = fs::path(name).extension().string();
+    if (ext == ".bmp" || ext == ".rr" || ext == ".avi")
+      artFolders.insert(fs::path(name).parent_path().generic_string());
+  }
+  // One sheet a folder, as wide as two screens and tall enough for its art.
+  for (const std::string& folder : artFolders) {
+    std::string sheet = folder;
+    for (char& c : sheet) c = c == '/' ? '_' : c;
+    cairo_surface_t* png = cairo_image_surface_create_from_png((dir / "sheets/" + sheet + ".png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << sheet;
+    EXPECT_GE(cairo_image_surface_get_width(png), 1330);
+    EXPECT_GT(cairo_image_surface_get_height(png), 60);
+    cairo_surface_destroy(png);
+  }
+  EXPECT_GE(artFolders.size(), 8u);
+}
+
+TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFigures) {
+  TempDir dir;
+  ASSERT_EQ(Generate("'" + dir / "font" + "'"), 0);
+  art::ForcePlainFigures(true);
+  const bool ok = GenerateDemoTree(dir / "plain");
+  art::ForcePlainFigures(false);
+  ASSERT_TRUE(ok);
+  const auto font = ReadTree(dir / "font");
+  const auto plain = ReadTree(dir / "plain");
+  ASSERT_EQ(font.size(), plain.size());
+  int differ = 0;
+  for (const auto& [name, bytes] : font) {
+    auto other = plain.find(name);
+    ASSERT_NE(other, plain.end()) << name;
+    differ += other->second != bytes;
+  }
+  EXPECT_GT(differ, 10);  // the figures are other shapes
+}
+
+}  // namespace
