@@ -207,6 +207,7 @@ AviVideo MakeStoryVideo(StoryVideo which, int width, int height, double seconds,
   target.first = 0;
   const int frames = std::max(2 * kFadeFrames + 1, int(std::lround(seconds * frameRate)));
   Scene scene = SceneFor(which, width, height);
+  const std::vector<uint8_t> backdrop = Quantise(scene.backdrop, target);
   std::array<std::array<uint8_t, 256>, kFadeFrames> fades{};
   for (int step = 0; step < kFadeFrames; ++step) {
     for (int i = 0; i < 256; ++i) {
@@ -215,13 +216,15 @@ AviVideo MakeStoryVideo(StoryVideo which, int width, int height, double seconds,
       fades[size_t(step)][size_t(i)] = NearestEntry(target, Mix(Rgb(0, 0, 0), Rgb(c.r, c.g, c.b), k));
     }
   }
+  Picture frame(width, height);  // one picture drawn afresh for every frame
   for (int f = 0; f < frames; ++f) {
     const double t = double(f) / double(frames - 1);
-    Picture frame(width, height);
+    Fill(frame, Rgb(0, 0, 0, 0));
     // Whole pixels, so the backdrop's colours stay as they were drawn.
-    Paste(frame, scene.backdrop, -std::round(scene.pan * t), 0);
+    const int shift = int(std::lround(scene.pan * t));
+    Paste(frame, scene.backdrop, -shift, 0);
     scene.figures(frame, t, f);
-    std::vector<uint8_t> pixels = Quantise(frame, target);
+    std::vector<uint8_t> pixels = QuantiseOver(frame, scene.backdrop, backdrop, shift, target);
     // The fades darken the frame's entries: one small map per step.
     const int edge = std::min(f, frames - 1 - f);
     if (edge < kFadeFrames) {

@@ -273,6 +273,12 @@ uint8_t NearestEntry(const PaletteTarget& target, Colour c);
 // Width * height indices, top row first.
 std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither = Dither::Ordered);
 
+// The same for a frame drawn over `base` (pasted at -baseX, 0): where the
+// frame shows the base unchanged it takes `baseIndices` (base quantised),
+// so a video quantises only what moves. The dither moves with the base.
+std::vector<uint8_t> QuantiseOver(const Picture& p, const Picture& base, const std::vector<uint8_t>& baseIndices,
+                                  int baseX, const PaletteTarget& target, Dither dither = Dither::Ordered);
+
 RrFrameArt SpriteFrame(const Picture& p, const PaletteTarget& target, int dx = 0, int dy = 0);
 // Every picture as a frame, all at the same offsets.
 std::vector<RrFrameArt> SpriteFrames(const std::vector<Picture>& pictures, const PaletteTarget& target, int dx = 0,

@@ -67,12 +67,54 @@ class Table {
   }
 
  private:
-  Mapping Compute(Colour c) const {
+  // The colour cube in cells of 16 x 16 x 16; each cell keeps, in index
+  // order, every entry that can be among the nearest few of a colour in it:
+  // those whose nearest point of the cell is no farther than the farthest
+  // point of the few entries that are nearest at their farthest.
+  static constexpr int kCellShift = 4;
+  static constexpr int kCellsPerSide = 256 >> kCellShift;
+
+  const std::vector<uint8_t>& CellCandidates(Colour c) {
+    const size_t cell = (size_t(c.r >> kCellShift) * kCellsPerSide + size_t(c.g >> kCellShift)) * kCellsPerSide +
+                        size_t(c.b >> kCellShift);
+    std::vector<uint8_t>& list = cells_[cell];
+    if (!list.empty()) return list;
+    const int lo[3] = {(c.r >> kCellShift) << kCellShift, (c.g >> kCellShift) << kCellShift,
+                       (c.b >> kCellShift) << kCellShift};
+    const int side = (1 << kCellShift) - 1;
+    std::vector<std::pair<int, int>> reach;  // (nearest, farthest) squared distance to the cell, by entry
+    std::vector<int> farthest;
+    for (int i = target_.first; i <= target_.last; ++i) {
+      const plat::Color& e = colours_[size_t(i)];
+      const int v[3] = {e.r, e.g, e.b};
+      int dmin = 0;
+      int dmax = 0;
+      for (int k = 0; k < 3; ++k) {
+        const int below = lo[k] - v[k];
+        const int above = v[k] - (lo[k] + side);
+        const int gap = std::max({below, above, 0});
+        const int span = std::max(std::abs(v[k] - lo[k]), std::abs(v[k] - lo[k] - side));
+        dmin += gap * gap;
+        dmax += span * span;
+      }
+      reach.push_back({dmin, dmax});
+      farthest.push_back(dmax);
+    }
+    const size_t few = std::min(farthest.size(), size_t(kCandidates));
+    std::nth_element(farthest.begin(), farthest.begin() + long(few - 1), farthest.end());
+    const int bound = farthest[few - 1];
+    for (size_t k = 0; k < reach.size(); ++k) {
+      if (reach[k].first <= bound) list.push_back(uint8_t(target_.first + int(k)));
+    }
+    return list;
+  }
+
+  Mapping Compute(Colour c) {
     // The few nearest entries, nearest first (lowest index on a tie).
     std::array<std::pair<int, int>, kCandidates> near;
     near.fill({1 << 30, 0});
     int worst = 1 << 30;
-    for (int i = target_.first; i <= target_.last; ++i) {
+    for (const uint8_t i : CellCandidates(c)) {
       const int d = Distance(colours_[size_t(i)], c);
       if (d >= worst) continue;  // ties keep the lower index already held
       size_t k = near.size() - 1;
@@ -112,6 +154,8 @@ class Table {
   PaletteTarget target_;
   plat::PaletteEntries colours_;
   std::vector<Slot> cache_ = std::vector<Slot>(size_t(1) << kCacheBits);
+  std::vector<std::vector<uint8_t>> cells_ =
+      std::vector<std::vector<uint8_t>>(size_t(kCellsPerSide) * kCellsPerSide * kCellsPerSide);
 };
 
 // One table per palette and range, kept for the process.
@@ -198,27 +242,64 @@ bool InGradient(const std::vector<uint32_t>& px, int w, int h, int x, int y) {
 
 }  // namespace
 
-std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither) {
+namespace {
+
+// The quantiser proper; with `base`, pixels showing base's pixel (x +
+// baseX, y) unchanged take its index from `baseIndices`, and the dither
+// pattern is anchored to the base, so that it moves with it.
+std::vector<uint8_t> QuantiseFrom(const Picture& p, const PaletteTarget& target, Dither dither, const Picture* base,
+                                  const std::vector<uint8_t>* baseIndices, int baseX) {
   Table& table = TableFor(target);
   const int w = p.Width();
   const int h = p.Height();
   const std::vector<uint32_t> px = StraightPixels(p);
   std::vector<uint8_t> out(size_t(w) * size_t(h), 0);
+  const uint32_t* baseRaw = nullptr;
+  size_t baseStride = 0;
+  int baseW = 0;
+  if (base && baseIndices && base->Height() == h && baseIndices->size() == size_t(base->Width()) * size_t(h)) {
+    cairo_surface_t* s = const_cast<Picture*>(base)->Surface();
+    cairo_surface_flush(s);
+    baseRaw = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    baseStride = size_t(cairo_image_surface_get_stride(s)) / 4;
+    baseW = base->Width();
+  }
+  cairo_surface_t* own = const_cast<Picture&>(p).Surface();
+  cairo_surface_flush(own);
+  const uint32_t* raw = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(own));
+  const size_t stride = size_t(cairo_image_surface_get_stride(own)) / 4;
   uint32_t last = 0xFFFFFFFFu;
   Mapping lastMap;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
+      const int bx = x + baseX;
+      if (baseRaw && bx >= 0 && bx < baseW &&
+          raw[size_t(y) * stride + size_t(x)] == baseRaw[size_t(y) * baseStride + size_t(bx)]) {
+        out[size_t(y) * size_t(w) + size_t(x)] = (*baseIndices)[size_t(y) * size_t(baseW) + size_t(bx)];
+        continue;
+      }
       const uint32_t v = px[size_t(y) * size_t(w) + size_t(x)];
       if (target.transparent && (v >> 24) < 128) continue;  // index 0
       if ((v & 0xFFFFFF) != last) {
         last = v & 0xFFFFFF;
         lastMap = table.Map(Rgb(uint8_t(last >> 16), uint8_t(last >> 8), uint8_t(last)));
       }
-      const bool far = dither == Dither::Ordered && lastMap.share > kBayer[y & 3][x & 3] && InGradient(px, w, h, x, y);
+      const bool far = dither == Dither::Ordered && lastMap.share > kBayer[y & 3][bx & 3] && InGradient(px, w, h, x, y);
       out[size_t(y) * size_t(w) + size_t(x)] = far ? lastMap.far : lastMap.near;
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither) {
+  return QuantiseFrom(p, target, dither, nullptr, nullptr, 0);
+}
+
+std::vector<uint8_t> QuantiseOver(const Picture& p, const Picture& base, const std::vector<uint8_t>& baseIndices,
+                                  int baseX, const PaletteTarget& target, Dither dither) {
+  return QuantiseFrom(p, target, dither, &base, &baseIndices, baseX);
 }
 
 RrFrameArt SpriteFrame(const Picture& p, const PaletteTarget& target, int dx, int dy) {

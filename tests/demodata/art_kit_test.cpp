@@ -31,6 +31,17 @@ TEST(Quantiser, EachColourMapsToItsNearestArtEntry) {
     Fill(flat, c);
     EXPECT_EQ(Used(Quantise(flat, target)), std::set<uint8_t>{uint8_t(best)});
   }
+  // A sweep of the colour cube, undithered: every pixel its nearest entry.
+  Picture sweep(64, 64);
+  art::Random rnd(3);
+  std::vector<Colour> colours;
+  for (int i = 0; i < 64 * 64; ++i) {
+    const Colour c = Rgb(uint8_t(rnd.Next()), uint8_t(rnd.Next()), uint8_t(rnd.Next()));
+    colours.push_back(c);
+    FillBox(sweep, {double(i % 64), double(i / 64), 1, 1}, c);
+  }
+  const std::vector<uint8_t> swept = Quantise(sweep, target, Dither::None);
+  for (size_t i = 0; i < colours.size(); ++i) ASSERT_EQ(swept[i], NearestEntry(target, colours[i])) << i;
 }
 
 TEST(Quantiser, ArtNeverUsesTheTransparentOrTheStaticColours) {
