@@ -172,6 +172,7 @@ std::vector<Pose> Clip(Motion motion, int frames, bool mirror) {
       case Motion::Fly:
         p.wings = true;
         p.wing = s;
+        p.sy = 1 + 0.12 * s;
         p.dy = -0.08 - 0.05 * c;
         p.tilt = -3 * c;
         break;
@@ -229,8 +230,9 @@ std::vector<Picture> FigureFrames(const Figure& figure, int width, int height, c
 }
 
 // Figures: glyph, the plain colour, then mouth and wing places where a clip uses them.
-const Figure kHawk{"\U0001F985", Rgb(140, 96, 60), 0.5, 0.3, 0.0, 0.55, 0.45, 0.5, Rgb(120, 80, 50)};
-const Figure kEagle{"\U0001F985", Rgb(140, 96, 60), 0.5, 0.3, 0.0, 0.55, 0.45, 0.5, Rgb(120, 80, 50)};
+// The eagle's wings are spread already: it flaps by squash and stretch.
+const Figure kHawk{"\U0001F985", Rgb(140, 96, 60)};
+const Figure kEagle{"\U0001F985", Rgb(140, 96, 60)};
 const Figure kBear{"\U0001F43B", Rgb(140, 90, 60), 0.5, 0.74, 0.22};
 const Figure kFrog{"\U0001F438", Rgb(140, 200, 60), 0.5, 0.68, 0.3};
 const Figure kFox{"\U0001F98A", Rgb(236, 120, 40), 0.5, 0.8, 0.16};
