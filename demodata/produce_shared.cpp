@@ -134,12 +134,8 @@ void WriteMenu(DemoTree& tree) {
 
 // The guide walks beside the avatar: a child walking to the right.
 void WriteGuide(DemoTree& tree) {
-  const Figure walker{"\U0001F6B6", Rgb(250, 160, 60)};
-  WriteSprite(tree, SharedPath(SpriteGuide),
-              SpriteFrames(FigureFrames(walker, 90, 120, Clip(Motion::Walk, 8, true)), ArtTarget(kStory)));
-  const Figure asking{"\U0001F64B", Rgb(250, 160, 60), 0.55, 0.6, 0.14};
-  WriteSprite(tree, SharedPath(SpriteGuideAlt),
-              SpriteFrames(FigureFrames(asking, 90, 120, Clip(Motion::Talk, 4)), ArtTarget(kStory)));
+  WriteFigureSprite(tree, SharedPath(SpriteGuide), kPersonWalking, 90, 120, Clip(Motion::Walk, 8, true), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteGuideAlt), kPersonWaving, 90, 120, Clip(Motion::Talk, 4), kStory);
 }
 
 // A question panel and its answers (both pairs in the interface palette's
@@ -198,16 +194,14 @@ void WriteSparkles(DemoTree& tree) {
     }
     return poses;
   };
-  WriteSprite(tree, SharedPath(SpriteS4x), SpriteFrames(FigureFrames(kStar, 60, 60, spin(4)), ArtTarget(kStory)));
-  WriteSprite(tree, SharedPath(SpriteS5x), SpriteFrames(FigureFrames(glowing, 60, 60, spin(4)), ArtTarget(kStory)));
-  WriteSprite(tree, SharedPath(SpriteFlash), SpriteFrames(FigureFrames(sparkle, 64, 64, spin(4)), ArtTarget(kStory)));
+  WriteFigureSprite(tree, SharedPath(SpriteS4x), kStar, 60, 60, spin(4), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteS5x), glowing, 60, 60, spin(4), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteFlash), sparkle, 64, 64, spin(4), kStory);
 }
 
 // The interface screens' host: a teacher who talks while the tour runs.
 void WriteInterfaceHost(DemoTree& tree) {
-  const Figure teacher{"\U0001F481", Rgb(250, 200, 150), 0.42, 0.6, 0.14};
-  WriteSprite(tree, SharedPath(SpriteSst),
-              SpriteFrames(FigureFrames(teacher, 120, 140, Clip(Motion::Talk, 8)), ArtTarget(kInterface)));
+  WriteFigureSprite(tree, SharedPath(SpriteSst), kPersonPresenting, 120, 140, Clip(Motion::Talk, 8), kInterface);
 }
 
 // The tour's pointing hand: drawn with its top-left corner on the item it
@@ -231,8 +225,7 @@ void WriteTourHand(DemoTree& tree) {
 // The tour's host: an owl above the menu bar whose beak moves as it talks.
 void WriteTourHost(DemoTree& tree) {
   const Figure owl{"\U0001F989", Rgb(150, 110, 70), 0.5, 0.52, 0.12};
-  WriteSprite(tree, SharedPath(SpriteTourHost),
-              SpriteFrames(FigureFrames(owl, 120, 140, Clip(Motion::Talk, 8)), ArtTarget(kStory), 260, 60));
+  WriteFigureSprite(tree, SharedPath(SpriteTourHost), owl, 120, 140, Clip(Motion::Talk, 8), kStory, 260, 60);
 }
 
 void WriteCursor(DemoTree& tree) {

@@ -225,8 +225,6 @@ void WriteScoreBars(DemoTree &tree) {
 void WriteHost(DemoTree &tree) {
   constexpr int kWidth = 150;
   constexpr int kHeight = 210;
-  const Figure waving{"\U0001F64B", Rgb(250, 200, 150), 0.55, 0.6, 0.14};
-  const Figure talking{"\U0001F481", Rgb(250, 200, 150), 0.42, 0.6, 0.14};
   const plat::Rect &area = kUserScreenRects[CtlTourArea];
   std::vector<RrFrameArt> frames;
   const std::vector<Pose> talk = Clip(Motion::Talk, kHostRestFrame);
@@ -238,11 +236,11 @@ void WriteHost(DemoTree &tree) {
       Pose rise;
       rise.dy = 0.12 * (kHostRestFrame - 1 - f);
       rise.tilt = f % 2 ? 6 : -6;
-      DrawFigure(pic, waving, body, rise);
+      DrawFigure(pic, kPersonWaving, body, rise);
     } else {
       Pose p = talk[size_t(f - kHostRestFrame)];
       if (f == kHostRestFrame) p.mouth = 0;  // the resting frame, mouth shut
-      DrawFigure(pic, talking, body, p);
+      DrawFigure(pic, kPersonPresenting, body, p);
     }
     // Feet below the rise stay hidden under the ground line.
     FillBox(pic, {0, kHeight - 4.0, double(kWidth), 4}, Rgb(0, 0, 0, 0));

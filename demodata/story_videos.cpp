@@ -120,9 +120,8 @@ Scene StoryScene(int w, int h) {
     const double size = h * 0.22;
     Pose fly = Clip(Motion::Fly, 4, true)[size_t(frame) % 4];
     DrawFigure(pic, kHawk, {w * (0.1 + 0.6 * t), h * 0.2 + h * 0.05 * std::sin(t * 9), size, size}, fly);
-    const Figure walker{"\U0001F6B6", Rgb(250, 160, 60)};
     Pose walk = Clip(Motion::Walk, 4, true)[size_t(frame) % 4];
-    DrawFigure(pic, walker, {w * (0.05 + 0.4 * t), h * 0.62, size * 0.8, size * 1.1}, walk);
+    DrawFigure(pic, kPersonWalking, {w * (0.05 + 0.4 * t), h * 0.62, size * 0.8, size * 1.1}, walk);
   };
   return s;
 }

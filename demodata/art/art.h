@@ -154,6 +154,11 @@ void DrawFigure(Picture& p, const Figure& figure, Box box, const Pose& pose = {}
 // One picture per pose, each `width` x `height` with the figure filling it.
 std::vector<Picture> FigureFrames(const Figure& figure, int width, int height, const std::vector<Pose>& poses);
 
+// A sprite of the figure's clip: a frame per pose, each width x height, in
+// the palette of `kind`, all at the offsets (dx, dy).
+bool WriteFigureSprite(DemoTree& tree, const std::string& programPath, const Figure& figure, int width, int height,
+                       const std::vector<Pose>& poses, DemoPaletteKind kind, int dx = 0, int dy = 0);
+
 // Whether the colour-emoji font was found; false draws the simpler shapes.
 bool FiguresFromFont();
 // For tests: draw the simpler shapes even when the font is there.
@@ -163,6 +168,8 @@ void ForcePlainFigures(bool plain);
 extern const Figure kHawk, kEagle, kBear, kFrog, kFox, kGoose, kMonkey, kDuck, kOwl, kRabbit, kMouse, kFish, kBird,
     kButterfly, kSquirrel, kTurtle;
 extern const Figure kTree, kPine, kFlower, kTulip, kSunflower, kMushroom, kApple, kBerry, kCarrot, kHoney, kFlag;
+// People for hosts and guides: raising a hand, presenting, walking.
+extern const Figure kPersonWaving, kPersonPresenting, kPersonWalking;
 extern const Figure kPointingUp, kPointingRight, kPointingLeft, kWavingHand, kGirl, kBoy, kTeacher, kPage, kScissors,
     kPrinter, kStar, kHouse, kBook, kTrophy, kMusic, kDoor, kDove, kSpeaker;
 

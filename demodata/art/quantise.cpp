@@ -325,6 +325,12 @@ bool WriteBitmap(DemoTree& tree, const std::string& programPath, const Picture& 
 
 namespace art {
 
+bool WriteFigureSprite(DemoTree& tree, const std::string& programPath, const Figure& figure, int width, int height,
+                       const std::vector<Pose>& poses, DemoPaletteKind kind, int dx, int dy) {
+  return WriteSprite(tree, programPath,
+                     SpriteFrames(FigureFrames(figure, width, height, poses), ArtTarget(kind), dx, dy));
+}
+
 bool WriteSprite(DemoTree& tree, const std::string& programPath, std::vector<RrFrameArt> frames, bool transparent) {
   RrSpriteArt sprite;
   sprite.frames = std::move(frames);
