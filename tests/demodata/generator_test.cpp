@@ -1,10 +1,9 @@
 // The generated tree as a whole: the same bytes on every run, contact
 // sheets for review, and a complete tree without the colour-emoji font.
-#include "demodata/generator.h"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "demodata/art/art.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,13 +64,22 @@ TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) 
   EXPECT_GE(artFolders.size(), 8u);
 }
 
-TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFigures) {
+TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo) {
   TempDir dir;
   ASSERT_EQ(Generate("'" + dir / "font" + "'"), 0);
-  art::ForcePlainFigures(true);
-  const bool ok = GenerateDemoTree(dir / "plain");
-  art::ForcePlainFigures(false);
-  ASSERT_TRUE(ok);
+  // A font configuration that knows only the sans fonts.
+  {
+    std::ofstream conf(dir / "fonts.conf");
+    conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>"
+         << dir / "fontcache" << "</cachedir>\n</fontconfig>\n";
+  }
+  const std::string cmd = "FONTCONFIG_FILE='" + dir / "fonts.conf" + "' " + VELMORA_DEMODATA_BINARY + " '" +
+                          dir / "plain" + "' >/dev/null 2>'" + dir / "stderr.txt" + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream err(dir / "stderr.txt");
+  const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(said.find("figures are drawn as simpler shapes"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   const auto font = ReadTree(dir / "font");
   const auto plain = ReadTree(dir / "plain");
   ASSERT_EQ(font.size(), plain.size());
