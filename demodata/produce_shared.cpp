@@ -9,10 +9,9 @@
 #include "demodata/narration.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
-#include "shell/media_root.h"
+#include "shell/main_wnd_layout.h"
 #include "shell/resource_paths.h"
 #include "shell/screen_modes.h"
-#include "shell/strings_file.h"
 
 namespace {
 
@@ -23,13 +22,11 @@ constexpr DemoPaletteKind kInterface = DemoPaletteKind::Interface;
 
 std::string SharedPath(SharedSprite s) { return kResourcePaths[kFirstSharedSpritePath + size_t(s)].Path(); }
 
-// The menu bar sits at (150, 218); its items span 175..458 and its scene
-// buttons 172..452 below it, as the main window's rectangles say.
-constexpr int kMenuX = 150;
-constexpr int kMenuY = 218;
+// The menu panel spans the main window's items and scene buttons.
+constexpr int kMenuX = kMenuOrigin.x;
+constexpr int kMenuY = kMenuOrigin.y;
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 48;
-constexpr int kItemLeft[] = {175, 220, 265, 302, 342, 378, 416, 458};
 struct MenuItemArt {
   const char* label;
   const Figure* icon;
@@ -39,9 +36,6 @@ const MenuItemArt kItems[] = {{"Fold", &kPage},  {"Map", nullptr},  {"Game", nul
 const Figure kMap{"\U0001F5FA", Rgb(120, 190, 230)};
 const Figure kDice{"\U0001F3B2", Rgb(240, 240, 240)};
 const Figure kQuestion{"\u2753", Rgb(230, 50, 50)};
-constexpr int kSceneLeft[] = {172, 228, 286, 344, 401};
-constexpr int kSceneWidth = 51;
-constexpr int kSceneRowY = 267;
 const Figure* const kSceneFigures[] = {&kHawk, &kBear, &kFrog, &kFox, &kGoose};
 const char* const kSceneNames[] = {"Hawk", "Bear", "Frog", "Fox", "Goose"};
 
@@ -56,8 +50,9 @@ RrFrameArt Frame(const Picture& pic, DemoPaletteKind kind, int dx = 0, int dy = 
 
 // An item of the bar: its icon over its name.
 void DrawItem(Picture& pic, int i, Press state) {
-  const double x = kItemLeft[i] - kMenuX;
-  const double w = kItemLeft[i + 1] - kItemLeft[i];
+  const plat::Rect& item = kMenuItemRects[i];
+  const double x = item.left - kMenuX;
+  const double w = item.Width();
   ButtonLook look;
   look.face = state == Press::Face ? Rgb(214, 160, 100) : Rgb(255, 226, 110);
   look.edge = kWoodDark;
@@ -75,7 +70,7 @@ Picture MenuBar(int shown, bool lit) {
   const double visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4.0;
   DrawPanel(pic, {0, 0, visible, double(kMenuHeight)}, PanelKind::Wood);
   if (shown >= 3) {
-    for (int i = 0; i < 7; ++i) DrawItem(pic, i, lit ? Press::Lit : Press::Face);
+    for (int i = 0; i < int(kMenuItemCount); ++i) DrawItem(pic, i, lit ? Press::Lit : Press::Face);
   }
   return pic;
 }
@@ -83,14 +78,16 @@ Picture MenuBar(int shown, bool lit) {
 Picture SceneRow(bool lit) {
   Picture pic(kMenuWidth, kMenuHeight);
   DrawPanel(pic, {0, 0, double(kMenuWidth), double(kMenuHeight)}, PanelKind::Wood);
-  for (int i = 0; i < 5; ++i) {
-    const double x = kSceneLeft[i] - kMenuX;
+  for (int i = 0; i < kSceneButtonCount; ++i) {
+    const plat::Rect& button = kSceneButtonRects[i];
+    const double x = button.left - kMenuX;
+    const double w = button.Width();
     ButtonLook look;
     look.face = lit ? Rgb(255, 230, 110) : Rgb(170, 214, 130);
     look.radius = 7;
-    DrawButton(pic, {x, 2, double(kSceneWidth), kMenuHeight - 4.0}, "", lit ? Press::Lit : Press::Face, look);
-    DrawFigure(pic, *kSceneFigures[i], {x + 10, 5, kSceneWidth - 20.0, 26});
-    DrawText(pic, {x + 2, 31, kSceneWidth - 4.0, 14}, kSceneNames[i], TitleStyle(12, Rgb(40, 60, 20)));
+    DrawButton(pic, {x, 2, w, kMenuHeight - 4.0}, "", lit ? Press::Lit : Press::Face, look);
+    DrawFigure(pic, *kSceneFigures[i], {x + 10, 5, w - 20.0, 26});
+    DrawText(pic, {x + 2, 31, w - 4.0, 14}, kSceneNames[i], TitleStyle(12, Rgb(40, 60, 20)));
   }
   return pic;
 }
@@ -110,8 +107,8 @@ void WriteMenu(DemoTree& tree) {
   for (int step = 0; step < 3; ++step) frames.push_back(Frame(MenuBar(step, false), kStory, kMenuX, kMenuY));
   frames.push_back(Frame(MenuBar(3, false), kStory, kMenuX, kMenuY));
   frames.push_back(Frame(MenuBar(3, true), kStory, kMenuX, kMenuY));
-  frames.push_back(Frame(SceneRow(false), kStory, kMenuX, kSceneRowY));
-  frames.push_back(Frame(SceneRow(true), kStory, kMenuX, kSceneRowY));
+  frames.push_back(Frame(SceneRow(false), kStory, kMenuX, kSceneButtonRects[0].top));
+  frames.push_back(Frame(SceneRow(true), kStory, kMenuX, kSceneButtonRects[0].top));
   frames.push_back(Frame(VolumePanel(), kStory, 386, 250));
   WriteSprite(tree, SharedPath(SpriteMenu), std::move(frames));
 
@@ -119,7 +116,7 @@ void WriteMenu(DemoTree& tree) {
   // an item is covered, so nothing of the lit item shows through.
   Picture grey(kMenuWidth, kMenuHeight);
   DrawPanel(grey, {0, 0, double(kMenuWidth), double(kMenuHeight)}, PanelKind::Wood);
-  for (int i = 0; i < 7; ++i) DrawItem(grey, i, Press::Face);
+  for (int i = 0; i < int(kMenuItemCount); ++i) DrawItem(grey, i, Press::Face);
   Greyed(grey, 0.9, Rgb(190, 186, 180), 0.45);
   Picture opaque(kMenuWidth, kMenuHeight);
   Fill(opaque, Rgb(150, 146, 140));

@@ -8,8 +8,8 @@
 #include "demodata/generator.h"
 #include "demodata/narration.h"
 #include "demodata/tree.h"
-#include "shell/demo_screen.h"
-#include "shell/morph_transition.h"
+#include "shell/demo_screen_layout.h"
+#include "shell/morph_transition_layout.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The generated tree as a whole: the same bytes on every run, contact
 // sheets for review, and a complete tree without the colour-emoji font.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,11 +54,16 @@ TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) 
   for (const std::string& folder : artFolders) {
     std::string sheet = folder;
     for (char& c : sheet) c = c == '/' ? '_' : c;
-    cairo_surface_t* png = cairo_image_surface_create_from_png((dir / "sheets/" + sheet + ".png").c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << sheet;
-    EXPECT_GE(cairo_image_surface_get_width(png), 1330);
-    EXPECT_GT(cairo_image_surface_get_height(png), 60);
-    cairo_surface_destroy(png);
+    std::ifstream in(dir / "sheets/" + sheet + ".png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 24u) << sheet;
+    ASSERT_EQ(png.substr(1, 3), "PNG") << sheet;
+    auto be32 = [&png](size_t at) {
+      return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
+             uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
+    };
+    EXPECT_GE(be32(16), 1330u) << sheet;  // the header's width and height
+    EXPECT_GT(be32(20), 60u) << sheet;
   }
   EXPECT_GE(artFolders.size(), 8u);
 }
@@ -71,7 +75,8 @@ TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo)
   {
     std::ofstream conf(dir / "fonts.conf");
     conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>/usr/share/fonts/truetype/liberation2</dir>\n<cachedir>"
-         << dir / "fontcache" << "</cachedir>\n</fontconfig>\n";
+         << dir / "fontcache"
+         << "</cachedir>\n</fontconfig>\n";
   }
   const std::string cmd = "FONTCONFIG_FILE='" + dir / "fonts.conf" + "' " + VELMORA_DEMODATA_BINARY + " '" +
                           dir / "plain" + "' >/dev/null 2>'" + dir / "stderr.txt" + "'";
