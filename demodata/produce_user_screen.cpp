@@ -57,8 +57,8 @@ void WriteBackground(DemoTree &tree) {
 
   const plat::Rect &field = kUserScreenRects[CtlNameField];
   DrawPanel(pic, Around(field, field, 16).Inset(0), PanelKind::Glass);
-  DrawText(pic, {double(field.left), double(field.top) - 28, double(field.Width()), 26}, "Type your name:",
-           TitleStyle(20, kInk));
+  DrawText(pic, {double(field.left), double(field.top) - 28, double(field.Width()), 26},
+           "Type your name:", TitleStyle(20, kInk));
   RoundBox(pic, ToBox(field), 6, kWhite, Rgb(70, 90, 150), 2);
 
   const plat::Rect &list = kUserScreenRects[CtlNameList];
@@ -80,8 +80,7 @@ void WriteBackground(DemoTree &tree) {
   Line(pic, {70, double(tour.top) + 36}, {70, double(tour.top) + 54}, kWoodDark, 4);
 
   DrawPanel(pic, {486, 22, 112, 434}, PanelKind::Wood);
-  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[SpriteBack]), {SpriteFrame(pic, ArtTarget(kStory, false))},
-              false);
+  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[SpriteBack]), {SpriteFrame(pic, ArtTarget(kStory, false))}, false);
 }
 
 // A triangle pointing up or down in the box.

@@ -29,7 +29,7 @@ void CStandInScreen::Enter(CMainWnd* wnd) {
   if (m_bEntered) return;
   m_bEntered = true;
   wnd->SetPaletteFromBitmap(m_look.interfacePalette ? wnd->m_strResourcePath[kInterfacePaletteBitmapPath]
-                                                     : wnd->m_strResourcePath[kStoryPaletteBitmapPath],
+                                                    : wnd->m_strResourcePath[kStoryPaletteBitmapPath],
                             m_look.interfacePalette ? InterfacePalette : StoryPalette);
   // The backdrop is read under the palette just set, on every visit.
   m_pBackdrop.reset();
