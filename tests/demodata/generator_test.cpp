@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "engine/sprite.h"
+#include "tests/engine/test_display.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -66,6 +68,18 @@ TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) 
     EXPECT_GT(be32(20), 60u) << sheet;
   }
   EXPECT_GE(artFolders.size(), 8u);
+
+  // The greyed look of a menu item covers it wholly: no pixel of it is the
+  // transparent colour, so a hovered disabled item shows no hole.
+  TestDisplay display;
+  CSprite grey;
+  ASSERT_EQ(grey.Load(&display.dc, (dir / "a/res/public/m-disable.rr").c_str()), 1);
+  ASSERT_EQ(grey.LoadFrame(0), 1);
+  const SpriteFrame& f = grey.Frame(0);
+  ASSERT_GT(f.width, 0);
+  for (int y = 0; y < f.height; ++y) {
+    for (int x = 0; x < f.width; ++x) ASSERT_NE(grey.m_pSurface->Row(y)[f.x + x], 0) << x << "," << y;
+  }
 }
 
 TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo) {
