@@ -31,7 +31,7 @@ struct MenuItemArt {
   const char* label;
   const Figure* icon;
 };
-const MenuItemArt kItems[] = {{"Fold", &kPage},  {"Map", nullptr},  {"Game", nullptr},   {"Story", &kBook},
+const MenuItemArt kItems[] = {{"Models", &kPage}, {"Scenes", nullptr},  {"Game", nullptr},   {"Story", &kBook},
                               {"Help", nullptr}, {"Home", &kHouse}, {"Music", &kSpeaker}};
 const Figure kMap{"\U0001F5FA", Rgb(120, 190, 230)};
 const Figure kDice{"\U0001F3B2", Rgb(240, 240, 240)};
