@@ -51,7 +51,7 @@ void Outdoors(Picture& pic, StandInArt art) {
 }
 
 void Game(Picture& pic, StandInArt art) {
-  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(90, 60, 150), Rgb(200, 140, 200));
+  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(60, 28, 110), Rgb(200, 175, 240));
   Random rnd{uint32_t(art)};
   for (int i = 0; i < 14; ++i) {
     const double s = rnd.Range(18, 34);

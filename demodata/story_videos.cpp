@@ -131,7 +131,7 @@ Scene EndingScene(int w, int h, StoryVideo which) {
   const bool low = which == StoryVideo::EndingLow;
   Scene s{low ? Picture(w, h) : Meadow(w, h, 0, high ? 41 : 43), 0, nullptr};
   if (low) {  // evening: the friends say good night
-    VerticalGradient(s.backdrop, {0, 0, double(w), double(h)}, Rgb(40, 40, 110), Rgb(200, 130, 150));
+    VerticalGradient(s.backdrop, {0, 0, double(w), double(h)}, Rgb(24, 40, 110), Rgb(110, 150, 230));
     DrawHills(s.backdrop, h * 0.8, h * 0.04, w * 0.7, 30, Rgb(70, 110, 70), Rgb(40, 70, 50));
     Ellipse(s.backdrop, w * 0.8, h * 0.2, h * 0.07, h * 0.07, Rgb(250, 246, 210));
   }
