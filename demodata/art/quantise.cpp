@@ -5,8 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <tuple>
+#include <string>
 
 #include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
@@ -158,25 +157,14 @@ class Table {
       std::vector<std::vector<uint8_t>>(size_t(kCellsPerSide) * kCellsPerSide * kCellsPerSide);
 };
 
-// One table per palette and range, kept for the process.
+// One table per palette and range; each thread keeps its own, since a
+// table fills its caches as it goes.
 Table& TableFor(const PaletteTarget& t) {
-  static std::mutex lock;
-  static std::map<std::tuple<plat::PaletteEntries, int, int>, std::unique_ptr<Table>,
-                  bool (*)(const std::tuple<plat::PaletteEntries, int, int>&,
-                           const std::tuple<plat::PaletteEntries, int, int>&)>
-      tables(
-          [](const std::tuple<plat::PaletteEntries, int, int>& x, const std::tuple<plat::PaletteEntries, int, int>& y) {
-            const auto& px = std::get<0>(x);
-            const auto& py = std::get<0>(y);
-            for (size_t i = 0; i < 256; ++i) {
-              const uint32_t a = uint32_t(px[i].r) << 16 | uint32_t(px[i].g) << 8 | px[i].b;
-              const uint32_t b = uint32_t(py[i].r) << 16 | uint32_t(py[i].g) << 8 | py[i].b;
-              if (a != b) return a < b;
-            }
-            return std::make_pair(std::get<1>(x), std::get<2>(x)) < std::make_pair(std::get<1>(y), std::get<2>(y));
-          });
-  std::lock_guard<std::mutex> hold(lock);
-  auto& slot = tables[{*t.colours, t.first, t.last}];
+  thread_local std::map<std::string, std::unique_ptr<Table>> tables;
+  std::string key(reinterpret_cast<const char*>(t.colours->data()), sizeof(plat::PaletteEntries));
+  key += char(t.first);
+  key += char(t.last);
+  auto& slot = tables[key];
   if (!slot) slot = std::make_unique<Table>(t);
   return *slot;
 }
