@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demodata/art/art.h"
+#include "demodata/art/art_state.h"
 #include "demodata/art/fonts.h"
 #include "demodata/art/paths.h"
 
@@ -15,19 +16,16 @@ namespace art {
 
 namespace {
 
-bool g_forcePlain = false;
-
 bool UseFont() {
-  static const bool haveFont = [] {
-    const bool found = EmojiFace() != nullptr;
-    if (!found) {
-      std::fprintf(stderr,
-                   "velmora-demodata: the colour-emoji font (fonts-noto-color-emoji) is not installed; "
-                   "figures are drawn as simpler shapes\n");
-    }
-    return found;
-  }();
-  return haveFont && !g_forcePlain;
+  ArtState& state = TheArtState();
+  const bool found = EmojiFace() != nullptr;
+  if (!found && !state.fontNoteGiven) {
+    state.fontNoteGiven = true;
+    std::fprintf(stderr,
+                 "velmora-demodata: the colour-emoji font (fonts-noto-color-emoji) is not installed; "
+                 "figures are drawn as simpler shapes\n");
+  }
+  return found && !state.forcePlainFigures;
 }
 
 // The glyph drawn once at the size that fits w x h, cropped to its ink.
@@ -71,16 +69,15 @@ Picture PlainPicture(const Figure& f, double w, double h) {
 
 // Base drawings are kept: a clip draws the same one many times.
 const Picture& BaseDrawing(const Figure& f, double w, double h) {
-  static std::mutex lock;
-  static std::map<std::string, std::unique_ptr<Picture>> cache;
+  ArtState& state = TheArtState();
   const bool font = UseFont();
   const int iw = int(std::lround(w));
   const int ih = int(std::lround(h));
   const std::string key = std::string(font ? "F" : "P") + f.glyph + "/" + std::to_string(iw) + "x" +
                           std::to_string(ih) + "/" + std::to_string(f.plain.r) + "," + std::to_string(f.plain.g) + "," +
                           std::to_string(f.plain.b);
-  std::lock_guard<std::mutex> hold(lock);
-  auto& slot = cache[key];
+  std::lock_guard<std::mutex> hold(state.drawingsLock);
+  auto& slot = state.baseDrawings[key];
   if (!slot) slot = std::make_unique<Picture>(font ? GlyphPicture(f.glyph, iw, ih) : PlainPicture(f, iw, ih));
   return *slot;
 }
@@ -128,7 +125,7 @@ void DrawWing(cairo_t* cr, double rootX, double rootY, double length, double lif
 }  // namespace
 
 bool FiguresFromFont() { return UseFont(); }
-void ForcePlainFigures(bool plain) { g_forcePlain = plain; }
+void ForcePlainFigures(bool plain) { TheArtState().forcePlainFigures = plain; }
 
 std::vector<Pose> Clip(Motion motion, int frames, bool mirror) {
   frames = std::max(1, frames);
