@@ -17,6 +17,14 @@
 // `cairo()` gives the picture's cairo context for anything the helpers do
 // not cover; helpers save and restore its state.
 //
+// Which palette: a picture or sprite takes the palette of the screen that
+// draws it (the program reads its pixels through that slot's colour
+// table): story scenes, their menus, games and videos the story palette;
+// the lesson and model screens the interface palette. Sprites are keyed
+// (index 0 shows through); backgrounds are not (ArtTarget(kind, false)).
+// `WriteFigureSprite` writes a figure's clip in one call; the contact
+// sheets (`velmora-demodata --sheet DIR TREE`) show what came out.
+//
 // Rectangles are art::Box (x, y, width, height in pixels, doubles).
 // Everything here is deterministic: seeds are passed in, no clock is read.
 #pragma once
