@@ -109,7 +109,7 @@ std::vector<Tile> SpriteTiles(const fs::path& path) {
 
 // Five frames of a video, from the first to the last, in the video's own colours.
 std::vector<Tile> VideoTiles(const fs::path& path) {
-  auto reader = plat::VideoFrameReader::Open(path.string());
+  auto reader = plat::VideoFrameReader::Open(path.string(), 640, 480);  // the largest the program shows
   if (!reader) return {};
   const plat::VideoStreamInfo info = reader->Info();
   const plat::PaletteEntries colours = reader->CodecPalette();
