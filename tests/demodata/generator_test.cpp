@@ -13,6 +13,7 @@
 
 #include "engine/sprite.h"
 #include "tests/engine/test_display.h"
+#include "tests/support/shared_tree.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -36,11 +37,12 @@ int Generate(const std::string& args) {
 }
 
 TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) {
+  // The run's shared tree is the first run; this one the second.
   TempDir dir;
+  ASSERT_FALSE(testtree::Shared().empty());
   ASSERT_EQ(Generate("--sheet '" + dir / "sheets" + "' '" + dir / "a" + "'"), 0);
-  ASSERT_EQ(Generate("'" + dir / "b" + "'"), 0);
   const auto a = ReadTree(dir / "a");
-  const auto b = ReadTree(dir / "b");
+  const auto b = ReadTree(testtree::Shared());
   ASSERT_GT(a.size(), 80u);
   ASSERT_EQ(a.size(), b.size());
   std::set<std::string> artFolders;
@@ -84,7 +86,7 @@ TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) 
 
 TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo) {
   TempDir dir;
-  ASSERT_EQ(Generate("'" + dir / "font" + "'"), 0);
+  ASSERT_FALSE(testtree::Shared().empty());
   // A font configuration that knows only the sans fonts.
   {
     std::ofstream conf(dir / "fonts.conf");
@@ -99,7 +101,7 @@ TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo)
   const std::string said((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
   EXPECT_NE(said.find("figures are drawn as simpler shapes"), std::string::npos) << said;
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  const auto font = ReadTree(dir / "font");
+  const auto font = ReadTree(testtree::Shared());
   const auto plain = ReadTree(dir / "plain");
   ASSERT_EQ(font.size(), plain.size());
   int differ = 0;
