@@ -91,7 +91,7 @@ void ProduceStandInBackdrops(DemoTree& tree) {
       Outdoors(pic, b.art);
     }
     RoundBox(pic, {40, double(kStandInTitleTop), 560, double(kStandInTitleBottom - kStandInTitleTop)}, 16,
-             Rgb(30, 36, 70, 215));
+             Rgb(30, 36, 70, 240));
     WriteBitmap(tree, std::string(kStandInFolder) + b.file, pic,
                 b.interfacePalette ? DemoPaletteKind::Interface : DemoPaletteKind::Story);
   }
