@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+#include "demodata/demo_palette.h"
+#include "engine/bmp_file.h"
+#include "engine/byte_reader.h"
 #include "engine/sprite.h"
 #include "tests/engine/test_display.h"
 #include "tests/support/shared_tree.h"
@@ -111,6 +114,40 @@ TEST(Generator, WithoutTheEmojiFontTheTreeIsCompleteWithSimplerFiguresAndSaysSo)
     differ += other->second != bytes;
   }
   EXPECT_GT(differ, 10);  // the figures are other shapes
+}
+
+// Every picture in one of the two palettes and every sprite keeps to the
+// art's entries: none uses an entry that never reaches the screen.
+TEST(Generator, EveryPictureAndSpriteKeepsToTheArtEntries) {
+  ASSERT_FALSE(testtree::Shared().empty());
+  int pictures = 0;
+  int sprites = 0;
+  for (const auto& [name, bytes] : ReadTree(testtree::Shared())) {
+    const std::string ext = fs::path(name).extension().string();
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+    if (ext == ".bmp") {
+      auto bmp = ParseBmp(data, BmpRead::Pixels);
+      ASSERT_TRUE(bmp) << name;
+      if (bmp->header.biBitCount != 8) continue;
+      std::vector<plat::Color> table;
+      for (const RgbQuad& q : bmp->colors) table.push_back({q.rgbRed, q.rgbGreen, q.rgbBlue});
+      bool known = false;
+      for (DemoPaletteKind kind : {DemoPaletteKind::Story, DemoPaletteKind::Interface}) {
+        known |= std::equal(table.begin(), table.end(), DemoPalette(kind).begin());
+      }
+      if (!known) continue;  // colours of its own, as the cursor's
+      ++pictures;
+      EXPECT_LE(*std::max_element(bmp->bits.begin(), bmp->bits.end()), kLastArtColor) << name;
+    } else if (ext == ".rr") {
+      ASSERT_GT(data.size(), kRrHeaderSize) << name;
+      const size_t pixels = kRrHeaderSize + ReadU16(data.data() + kRrHeaderSize + rr::kPixelOffset);
+      ASSERT_LE(pixels, data.size()) << name;
+      ++sprites;
+      EXPECT_LE(*std::max_element(data.begin() + long(pixels), data.end()), kLastArtColor) << name;
+    }
+  }
+  EXPECT_GT(pictures, 20);
+  EXPECT_GT(sprites, 20);
 }
 
 }  // namespace
