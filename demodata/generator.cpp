@@ -13,6 +13,8 @@ constexpr DemoProducerEntry kProducers[] = {
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
     {"placeholder backdrops", ProduceStandInBackdrops},
+    {"lesson screen", ProduceLessonScreen},
+    {"lessons", ProduceLessons},
 };
 
 }  // namespace

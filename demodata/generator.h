@@ -23,3 +23,5 @@ void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
 void ProduceStandInBackdrops(DemoTree& tree);
+void ProduceLessonScreen(DemoTree& tree);
+void ProduceLessons(DemoTree& tree);

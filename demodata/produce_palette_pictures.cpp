@@ -1,5 +1,6 @@
-// The two pictures whose colours make the palette slots: the hawk's
-// panorama (story palette) and the interface background.
+// The picture whose colours make the story palette slot: the hawk's
+// panorama. The interface slot's picture is the lesson screen's
+// background, which the lesson screen's producer paints.
 #include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/tree.h"
@@ -33,22 +34,8 @@ Picture HawkPanorama() {
   return pic;
 }
 
-// The interface screens' paper: a warm sheet on a wooden desk.
-Picture InterfaceBackground() {
-  Picture pic(640, 480);
-  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(186, 124, 70), Rgb(140, 88, 46));
-  DrawPanel(pic, {24, 24, 592, 432}, PanelKind::Paper);
-  const Figure* corners[] = {&kScissors, &kPage, &kStar, &kDove};
-  const Box spots[] = {{40, 40, 48, 48}, {552, 40, 48, 48}, {40, 392, 48, 48}, {552, 392, 48, 48}};
-  for (int i = 0; i < 4; ++i) DrawFigure(pic, *corners[i], spots[i]);
-  DrawText(pic, {0, 200, 640, 60}, "Velmora", TitleStyle(44, Rgb(160, 60, 30)));
-  return pic;
-}
-
 }  // namespace
 
 void ProducePalettePictures(DemoTree& tree) {
   WriteBitmap(tree, kResourcePaths[kStoryPaletteBitmapPath].Path(), HawkPanorama(), DemoPaletteKind::Story);
-  WriteBitmap(tree, kResourcePaths[kInterfacePaletteBitmapPath].Path(), InterfaceBackground(),
-              DemoPaletteKind::Interface);
 }

@@ -31,8 +31,8 @@ struct MenuItemArt {
   const char* label;
   const Figure* icon;
 };
-const MenuItemArt kItems[] = {{"Models", &kPage}, {"Scenes", nullptr},  {"Game", nullptr},   {"Story", &kBook},
-                              {"Help", nullptr}, {"Home", &kHouse}, {"Music", &kSpeaker}};
+const MenuItemArt kItems[] = {{"Models", &kPage}, {"Scenes", nullptr}, {"Game", nullptr},   {"Story", &kBook},
+                              {"Help", nullptr},  {"Home", &kHouse},   {"Music", &kSpeaker}};
 const Figure kMap{"\U0001F5FA", Rgb(120, 190, 230)};
 const Figure kDice{"\U0001F3B2", Rgb(240, 240, 240)};
 const Figure kQuestion{"\u2753", Rgb(230, 50, 50)};
@@ -196,11 +196,6 @@ void WriteSparkles(DemoTree& tree) {
   WriteFigureSprite(tree, SharedPath(SpriteFlash), sparkle, 64, 64, spin(4), kStory);
 }
 
-// The interface screens' host: a teacher who talks while the tour runs.
-void WriteInterfaceHost(DemoTree& tree) {
-  WriteFigureSprite(tree, SharedPath(SpriteSst), kPersonPresenting, 120, 140, Clip(Motion::Talk, 8), kInterface);
-}
-
 // The tour's pointing hand: drawn with its top-left corner on the item it
 // points at, so the fingertip is there, pointing up; it taps.
 void WriteTourHand(DemoTree& tree) {
@@ -257,7 +252,6 @@ void ProduceSharedResources(DemoTree& tree) {
   WriteGuide(tree);
   WriteQuestionPanels(tree);
   WriteSparkles(tree);
-  WriteInterfaceHost(tree);
   WriteTourHand(tree);
   WriteTourHost(tree);
   WriteCursor(tree);

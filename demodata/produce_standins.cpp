@@ -1,5 +1,5 @@
 // The placeholder screens' backdrops: a place a child recognises for each
-// scene and game, a desk of paper for the model and lesson screens, with a
+// scene and game, a desk of paper for the model screen, with a
 // dark band where the screen writes its white title.
 #include <string>
 
@@ -64,17 +64,15 @@ void Game(Picture& pic, StandInArt art) {
   DrawFigure(pic, monkey ? banana : corn, {400, 240, 60, 60});
 }
 
-void Desk(Picture& pic, StandInArt art) {
+// The models on a sheet of paper on a wooden desk.
+void Desk(Picture& pic) {
   VerticalGradient(pic, {0, 0, 640, 480}, Rgb(186, 124, 70), Rgb(140, 88, 46));
   DrawPanel(pic, {20, 160, 600, 300}, PanelKind::Paper);
-  if (art == StandInArt::Models) {
-    const Figure* models[] = {&kDove, &kFrog, &kFox, &kStar, &kFish, &kHouse};
-    for (int i = 0; i < 6; ++i) DrawFigure(pic, *models[i], {50 + i * 92.0, 200, 72, 72});
-  } else {  // a fold shown in three steps
-    for (int i = 0; i < 3; ++i) {
-      DrawPaperFold(pic, {70 + i * 190.0, 200, 90, 90}, i / 2.0);
-      if (i < 2) DrawFigure(pic, kPointingRight, {180 + i * 190.0, 224, 44, 44});
-    }
+  const Figure* models[] = {&kDove, &kFrog, &kFox, &kStar, &kFish, &kHouse};
+  for (int i = 0; i < 6; ++i) DrawFigure(pic, *models[i], {50 + i * 92.0, 200, 72, 72});
+  for (int i = 0; i < 3; ++i) {  // and a fold in three steps under them
+    DrawPaperFold(pic, {90 + i * 170.0, 310, 80, 80}, i / 2.0);
+    if (i < 2) DrawFigure(pic, kPointingRight, {190 + i * 170.0, 330, 40, 40});
   }
 }
 
@@ -83,8 +81,8 @@ void Desk(Picture& pic, StandInArt art) {
 void ProduceStandInBackdrops(DemoTree& tree) {
   for (const StandInBackdrop& b : kStandInBackdrops) {
     Picture pic(640, 480);
-    if (b.art == StandInArt::Models || b.art == StandInArt::Lesson) {
-      Desk(pic, b.art);
+    if (b.art == StandInArt::Models) {
+      Desk(pic);
     } else if (b.art == StandInArt::MonkeyGame || b.art == StandInArt::GooseGame) {
       Game(pic, b.art);
     } else {

@@ -7,7 +7,7 @@
 
 constexpr const char kStandInFolder[] = "..\\paperres\\standin\\";
 
-enum class StandInArt { Meadow, Forest, Pond, River, Farm, MonkeyGame, GooseGame, Models, Lesson };
+enum class StandInArt { Meadow, Forest, Pond, River, Farm, MonkeyGame, GooseGame, Models };
 
 struct StandInBackdrop {
   const char* title;
@@ -25,7 +25,6 @@ inline constexpr StandInBackdrop kStandInBackdrops[] = {
     {"MONKEY GAME", "monkeygame.bmp", StandInArt::MonkeyGame, false},
     {"GOOSE GAME", "goosegame.bmp", StandInArt::GooseGame, false},
     {"PAPER MODELS", "models.bmp", StandInArt::Models, true},
-    {"FOLDING LESSON", "lesson.bmp", StandInArt::Lesson, true},
 };
 
 // The backdrop of the placeholder with this title; null when it has none.
