@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "demodata/contact_sheet.h"
 #include "demodata/demo_palette.h"
 #include "engine/bmp_file.h"
 #include "engine/byte_reader.h"
@@ -39,25 +40,38 @@ int Generate(const std::string& args) {
   return std::system((std::string(VELMORA_DEMODATA_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
 }
 
-TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) {
-  // The run's shared tree is the first run; this one the second.
+TEST(Generator, TwoRunsWriteTheSameTreeByteForByte) {
+  // The run's shared tree is the first run; this one the second, asked for
+  // its contact sheets too.
   TempDir dir;
   ASSERT_FALSE(testtree::Shared().empty());
   ASSERT_EQ(Generate("--sheet '" + dir / "sheets" + "' '" + dir / "a" + "'"), 0);
+  int sheets = 0;
+  for (const auto& e : fs::directory_iterator(dir / "sheets")) sheets += e.path().extension() == ".png";
+  EXPECT_GE(sheets, 8);
   const auto a = ReadTree(dir / "a");
   const auto b = ReadTree(testtree::Shared());
   ASSERT_GT(a.size(), 80u);
   ASSERT_EQ(a.size(), b.size());
-  std::set<std::string> artFolders;
   for (const auto& [name, bytes] : a) {
     auto other = b.find(name);
     ASSERT_NE(other, b.end()) << name;
     EXPECT_TRUE(other->second == bytes) << name << " differs between runs";
-    const std::string ext = fs::path(name).extension().string();
-    if (ext == ".bmp" || ext == ".rr" || ext == ".avi")
-      artFolders.insert(fs::path(name).parent_path().generic_string());
   }
-  // One sheet a folder, as wide as two screens and tall enough for its art.
+}
+
+TEST(ContactSheets, OneForEveryFolderOfArtAsWideAsTwoScreens) {
+  ASSERT_FALSE(testtree::Shared().empty());
+  TempDir dir;
+  ASSERT_TRUE(WriteContactSheets(testtree::Shared(), dir / "sheets"));
+  std::set<std::string> artFolders;
+  for (const auto& [name, bytes] : ReadTree(testtree::Shared())) {
+    const std::string ext = fs::path(name).extension().string();
+    if (ext == ".bmp" || ext == ".rr" || ext == ".avi") {
+      artFolders.insert(fs::path(name).parent_path().generic_string());
+    }
+  }
+  EXPECT_GE(artFolders.size(), 8u);
   for (const std::string& folder : artFolders) {
     std::string sheet = folder;
     for (char& c : sheet) c = c == '/' ? '_' : c;
@@ -72,13 +86,15 @@ TEST(Generator, TwoRunsWriteTheSameTreeByteForByteAndSheetsForEveryFolderOfArt) 
     EXPECT_GE(be32(16), 1330u) << sheet;  // the header's width and height
     EXPECT_GT(be32(20), 60u) << sheet;
   }
-  EXPECT_GE(artFolders.size(), 8u);
+}
 
-  // The greyed look of a menu item covers it wholly: no pixel of it is the
-  // transparent colour, so a hovered disabled item shows no hole.
+// The greyed look of a menu item covers it wholly: no pixel of it is the
+// transparent colour, so a hovered disabled item shows no hole.
+TEST(Generator, TheGreyedMenuLookHasNoSeeThroughPixel) {
+  ASSERT_FALSE(testtree::Shared().empty());
   TestDisplay display;
   CSprite grey;
-  ASSERT_EQ(grey.Load(&display.dc, (dir / "a/res/public/m-disable.rr").c_str()), 1);
+  ASSERT_EQ(grey.Load(&display.dc, (testtree::Shared() + "/res/public/m-disable.rr").c_str()), 1);
   ASSERT_EQ(grey.LoadFrame(0), 1);
   const SpriteFrame& f = grey.Frame(0);
   ASSERT_GT(f.width, 0);
