@@ -7,7 +7,6 @@
 namespace {
 
 constexpr DemoProducerEntry kProducers[] = {
-    {"palette pictures", ProducePalettePictures},
     {"shared resources", ProduceSharedResources},
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
@@ -15,6 +14,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"placeholder backdrops", ProduceStandInBackdrops},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
+    {"first-series scenes", ProduceFirstSeriesScenes},
 };
 
 }  // namespace

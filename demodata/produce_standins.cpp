@@ -16,24 +16,10 @@ void Outdoors(Picture& pic, StandInArt art) {
   Landscape l;
   l.horizon = 250;
   l.groundY = 330;
-  l.trees = art == StandInArt::Forest ? 7 : 3;
+  l.trees = 3;
   l.seed = 100 + uint32_t(art);
-  if (art == StandInArt::Forest) l.nearHill = kGrassDark;
   DrawLandscape(pic, l);
   switch (art) {
-    case StandInArt::Meadow:
-      DrawFigure(pic, kHawk, {420, 160, 110, 90}, Pose{true});
-      DrawFigure(pic, kFlower, {120, 290, 40, 40});
-      break;
-    case StandInArt::Forest:
-      for (int x = 30; x < 640; x += 120) DrawTree(pic, x, 340, 190, TreeKind::Pine);
-      DrawFigure(pic, kBear, {250, 210, 120, 120});
-      break;
-    case StandInArt::Pond:
-      DrawPond(pic, {140, 270, 360, 70});
-      DrawFigure(pic, kFrog, {270, 240, 90, 80});
-      DrawFigure(pic, kTulip, {520, 270, 50, 60});
-      break;
     case StandInArt::River:
       DrawRiver(pic, 290, 330);
       DrawTree(pic, 520, 335, 200, TreeKind::Round);

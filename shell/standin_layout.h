@@ -7,7 +7,7 @@
 
 constexpr const char kStandInFolder[] = "..\\paperres\\standin\\";
 
-enum class StandInArt { Meadow, Forest, Pond, River, Farm, MonkeyGame, GooseGame, Models };
+enum class StandInArt { River, Farm, MonkeyGame, GooseGame, Models };
 
 struct StandInBackdrop {
   const char* title;
@@ -17,9 +17,6 @@ struct StandInBackdrop {
 };
 
 inline constexpr StandInBackdrop kStandInBackdrops[] = {
-    {"HAWK SCENE", "hawk.bmp", StandInArt::Meadow, false},
-    {"BEAR SCENE", "bear.bmp", StandInArt::Forest, false},
-    {"FROG SCENE", "frog.bmp", StandInArt::Pond, false},
     {"FOX AND MONKEY SCENE", "fox.bmp", StandInArt::River, false},
     {"GOOSE SCENE", "goose.bmp", StandInArt::Farm, false},
     {"MONKEY GAME", "monkeygame.bmp", StandInArt::MonkeyGame, false},
