@@ -1,0 +1,326 @@
+#include "platform/printing.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/settings.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+// Printers are addressed in device pixels, as a printer context is.
+constexpr double kDotsPerInch = 150.0;
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMillimetresPerInch = 25.4;
+
+// A page and its printable area, in hundredths of a millimetre (the unit
+// CUPS gives media in).
+struct PageGeometry {
+  int width = 21000;  // A4
+  int length = 29700;
+  int left = 500;
+  int right = 500;
+  int top = 500;
+  int bottom = 500;
+};
+
+int HundredthsMmToPixels(int v) { return int(double(v) / 100.0 / kMillimetresPerInch * kDotsPerInch); }
+double HundredthsMmToPoints(int v) { return double(v) / 100.0 / kMillimetresPerInch * kPointsPerInch; }
+
+// The page being printed, kept as a raster of the printable area the way a
+// printer driver keeps its band; EndPage turns it into a one-page PDF.
+class RasterPrinter : public PrinterDevice {
+ public:
+  explicit RasterPrinter(const PageGeometry& page)
+      : page_(page),
+        width_(std::max(1, HundredthsMmToPixels(page.width - page.left - page.right))),
+        height_(std::max(1, HundredthsMmToPixels(page.length - page.top - page.bottom))) {}
+  ~RasterPrinter() override {
+    if (raster_) cairo_surface_destroy(raster_);
+  }
+
+  int PageWidth() const override { return width_; }
+  int PageHeight() const override { return height_; }
+
+  bool StartDocument(const std::string& name) override {
+    if (inDocument_) return false;
+    documentName_ = name;
+    inDocument_ = true;
+    pages_ = 0;
+    return true;
+  }
+
+  bool StartPage() override {
+    if (!inDocument_ || raster_) return false;
+    raster_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width_, height_);
+    if (cairo_surface_status(raster_) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(raster_);
+      raster_ = nullptr;
+      return false;
+    }
+    cairo_surface_flush(raster_);
+    unsigned char* data = cairo_image_surface_get_data(raster_);
+    std::memset(data, 0xFF, size_t(cairo_image_surface_get_stride(raster_)) * size_t(height_));
+    usedWidth_ = 0;
+    usedHeight_ = 0;
+    return true;
+  }
+
+  void DrawRow(int y, const uint8_t* bgr, int width) override {
+    if (!raster_ || !bgr || y < 0 || y >= height_ || width <= 0) return;
+    const int w = std::min(width, width_);
+    uint32_t* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(raster_) +
+                                                size_t(cairo_image_surface_get_stride(raster_)) * size_t(y));
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* p = bgr + size_t(x) * 3;
+      row[x] = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[0]);
+    }
+    usedWidth_ = std::max(usedWidth_, w);
+    usedHeight_ = std::max(usedHeight_, y + 1);
+  }
+
+  bool EndPage() override {
+    if (!raster_) return false;
+    cairo_surface_mark_dirty(raster_);
+    pdf_.clear();
+    const bool ok = RenderPdf();
+    cairo_surface_destroy(raster_);
+    raster_ = nullptr;
+    if (ok) ++pages_;
+    return ok;
+  }
+
+  bool EndDocument() override {
+    if (!inDocument_) return false;
+    inDocument_ = false;
+    if (pages_ != 1) return false;  // one page a document
+    return Deliver(documentName_, pdf_);
+  }
+
+ protected:
+  // Hands the finished PDF over; true when it was accepted.
+  virtual bool Deliver(const std::string& documentName, const std::vector<unsigned char>& pdf) = 0;
+
+ private:
+  static cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(closure);
+    out->insert(out->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  }
+
+  bool RenderPdf() {
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Collect, &pdf_, HundredthsMmToPoints(page_.width),
+                                                               HundredthsMmToPoints(page_.length));
+    cairo_t* cr = cairo_create(pdf);
+    if (usedWidth_ > 0 && usedHeight_ > 0) {
+      cairo_translate(cr, HundredthsMmToPoints(page_.left), HundredthsMmToPoints(page_.top));
+      cairo_scale(cr, kPointsPerInch / kDotsPerInch, kPointsPerInch / kDotsPerInch);
+      // Only the part that was drawn: the rest of the page stays paper.
+      cairo_rectangle(cr, 0, 0, usedWidth_, usedHeight_);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, raster_, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+      cairo_paint(cr);
+    }
+    cairo_show_page(cr);
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    const bool finished = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf);
+    return drawn && finished && !pdf_.empty();
+  }
+
+  PageGeometry page_;
+  int width_;
+  int height_;
+  cairo_surface_t* raster_ = nullptr;
+  int usedWidth_ = 0;
+  int usedHeight_ = 0;
+  bool inDocument_ = false;
+  int pages_ = 0;
+  std::string documentName_;
+  std::vector<unsigned char> pdf_;
+};
+
+bool MakeFolders(const std::string& path) {
+  std::string partial;
+  size_t pos = 0;
+  while (pos != std::string::npos) {
+    pos = path.find('/', pos + 1);
+    partial = path.substr(0, pos);
+    if (partial.empty()) continue;
+    if (mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A document name as part of a file name: only plain characters.
+std::string FileNamePart(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    out += (std::isalnum(c) || c == '~' || c == '-' || c == '_') ? char(c) : '_';
+  }
+  return out.empty() ? "document" : out;
+}
+
+bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+// Each document becomes "<name>-NNNN.pdf" in the print folder; a number
+// already taken is never overwritten.
+class PdfFilePrinter : public RasterPrinter {
+ public:
+  PdfFilePrinter() : RasterPrinter(PageGeometry{}) {}
+
+ protected:
+  bool Deliver(const std::string& documentName, const std::vector<unsigned char>& pdf) override {
+    const std::string folder = PdfPrinterFolder();
+    if (folder.empty() || !MakeFolders(folder)) return false;
+    const std::string stem = folder + "/" + FileNamePart(documentName) + "-";
+    for (int n = 1; n < 100000; ++n) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%04d", n);
+      const std::string path = stem + number + ".pdf";
+      const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd < 0) {
+        if (errno == EEXIST) continue;
+        return false;
+      }
+      const bool written = WriteAll(fd, pdf);
+      const bool closed = close(fd) == 0;
+      if (written && closed) return true;
+      unlink(path.c_str());
+      return false;
+    }
+    return false;
+  }
+};
+
+// A CUPS destination: the PDF goes to the server as a job with the
+// document's name as its title.
+class CupsPrinter : public RasterPrinter {
+ public:
+  CupsPrinter(std::string queue, const PageGeometry& page) : RasterPrinter(page), queue_(std::move(queue)) {}
+
+ protected:
+  bool Deliver(const std::string& documentName, const std::vector<unsigned char>& pdf) override {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmora-print-XXXXXX";
+    std::vector<char> buffer(path.begin(), path.end());
+    buffer.push_back('\0');
+    const int fd = mkstemp(buffer.data());
+    if (fd < 0) return false;
+    path = buffer.data();
+    const bool written = WriteAll(fd, pdf);
+    const bool closed = close(fd) == 0;
+    int job = 0;
+    if (written && closed) {
+      job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue_.c_str(), path.c_str(), documentName.c_str(), 0, nullptr);
+    }
+    unlink(path.c_str());
+    return job > 0;
+  }
+
+ private:
+  std::string queue_;
+};
+
+PageGeometry MediaOf(cups_dest_t* dest) {
+  PageGeometry page;
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  if (!info) return page;
+  cups_size_t size{};
+  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) && size.width > 0 && size.length > 0 &&
+      size.left + size.right < size.width && size.top + size.bottom < size.length) {
+    page.width = size.width;
+    page.length = size.length;
+    page.left = size.left;
+    page.right = size.right;
+    page.top = size.top;
+    page.bottom = size.bottom;
+  }
+  cupsFreeDestInfo(info);
+  return page;
+}
+
+class CupsPrintService : public PrintService {
+ public:
+  std::vector<std::string> ListPrinters() override {
+    std::vector<std::string> names;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    for (int i = 0; i < count; ++i) {
+      if (dests[i].instance || !dests[i].name) continue;
+      if (dests[i].is_default) {
+        names.insert(names.begin(), dests[i].name);
+      } else {
+        names.push_back(dests[i].name);
+      }
+    }
+    cupsFreeDests(count, dests);
+    names.erase(std::remove(names.begin(), names.end(), std::string(kPdfPrinterName)), names.end());
+    names.push_back(kPdfPrinterName);
+    return names;
+  }
+
+  std::string DefaultPrinter() override {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    std::string name = dest && dest->name ? dest->name : "";
+    if (dest) cupsFreeDests(1, dest);
+    return name;
+  }
+
+  // The NT family: the printers are listed as the service lists them.
+  uint32_t VersionWord() override { return 0x00000006; }
+
+  std::unique_ptr<PrinterDevice> OpenPrinter(const std::string& name) override {
+    if (name == kPdfPrinterName) return std::make_unique<PdfFilePrinter>();
+    if (name.empty()) return nullptr;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    if (!dest) return nullptr;
+    const PageGeometry page = MediaOf(dest);
+    cupsFreeDests(1, dest);
+    return std::make_unique<CupsPrinter>(name, page);
+  }
+};
+
+PrintService* g_override = nullptr;
+
+}  // namespace
+
+PrintService& Printing() {
+  static CupsPrintService real;
+  return g_override ? *g_override : real;
+}
+
+void SetPrintService(PrintService* service) { g_override = service; }
+
+std::string PdfPrinterFolder() {
+  const std::string& configured = System::Get().GetSettings().printDir;
+  return configured.empty() ? Settings::FromEnvironment().printDir : configured;
+}
+
+}  // namespace plat
