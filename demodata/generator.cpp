@@ -12,6 +12,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"printable pictures and printer dialog", ProducePrintPictures},
 };
 
 }  // namespace

@@ -22,3 +22,4 @@ void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
+void ProducePrintPictures(DemoTree& tree);
