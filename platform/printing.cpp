@@ -266,10 +266,15 @@ PageGeometry MediaOf(cups_dest_t* dest) {
   return page;
 }
 
+// The server named by the environment as it is now (CUPS_SERVER, the
+// client configuration), not as libcups first read it.
+void UseConfiguredServer() { cupsSetServer(nullptr); }
+
 class CupsPrintService : public PrintService {
  public:
   std::vector<std::string> ListPrinters() override {
     std::vector<std::string> names;
+    UseConfiguredServer();
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     for (int i = 0; i < count; ++i) {
@@ -287,6 +292,7 @@ class CupsPrintService : public PrintService {
   }
 
   std::string DefaultPrinter() override {
+    UseConfiguredServer();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     std::string name = dest && dest->name ? dest->name : "";
     if (dest) cupsFreeDests(1, dest);
@@ -299,6 +305,7 @@ class CupsPrintService : public PrintService {
   std::unique_ptr<PrinterDevice> OpenPrinter(const std::string& name) override {
     if (name == kPdfPrinterName) return std::make_unique<PdfFilePrinter>();
     if (name.empty()) return nullptr;
+    UseConfiguredServer();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     if (!dest) return nullptr;
     const PageGeometry page = MediaOf(dest);
