@@ -128,12 +128,13 @@ class RasterPrinter : public PrinterDevice {
     if (usedWidth_ > 0 && usedHeight_ > 0) {
       cairo_translate(cr, HundredthsMmToPoints(page_.left), HundredthsMmToPoints(page_.top));
       cairo_scale(cr, kPointsPerInch / kDotsPerInch, kPointsPerInch / kDotsPerInch);
-      // Only the part that was drawn: the rest of the page stays paper.
-      cairo_rectangle(cr, 0, 0, usedWidth_, usedHeight_);
-      cairo_clip(cr);
-      cairo_set_source_surface(cr, raster_, 0, 0);
+      // Only the part that was drawn goes into the file: the rest of the
+      // page stays paper.
+      cairo_surface_t* drawn = cairo_surface_create_for_rectangle(raster_, 0, 0, usedWidth_, usedHeight_);
+      cairo_set_source_surface(cr, drawn, 0, 0);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
       cairo_paint(cr);
+      cairo_surface_destroy(drawn);
     }
     cairo_show_page(cr);
     const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
