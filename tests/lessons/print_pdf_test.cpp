@@ -41,6 +41,16 @@ std::vector<uint8_t> HalfAndHalf(int w, int h) {
   return rgb;
 }
 
+// The files on the PDF printer alone, one copy at 100 %.
+PrintJob PdfPrinterJob(const std::vector<std::string>& files) {
+  PrintJob job;
+  job.pPrinterNames = {plat::kPdfPrinterName};
+  job.nPrinterCount = 1;
+  job.nFileCount = int(files.size());
+  job.pFiles = files.data();
+  return job;
+}
+
 class PdfPrinter : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,11 +103,7 @@ TEST_F(PdfPrinter, NeverOverwritesAnEarlierPrint) {
   std::filesystem::create_directories(dir_ / "prints");
   dir_.Write("prints/~PKX0003-0001.pdf", {'o', 'l', 'd'});
   const std::vector<std::string> files = {dir_.Write("a.bmp", EncodeBmp24(4, 4, HalfAndHalf(4, 4)))};
-  PrintJob job;
-  job.pPrinterNames = {plat::kPdfPrinterName};
-  job.nPrinterCount = 1;
-  job.nFileCount = 1;
-  job.pFiles = files.data();
+  PrintJob job = PdfPrinterJob(files);
   EXPECT_EQ(PrintPictures(&job), 1);
   const std::vector<std::string> pdfs = PdfFiles(dir_ / "prints");
   ASSERT_EQ(pdfs.size(), 2u);
@@ -110,11 +116,7 @@ TEST_F(PdfPrinter, AFolderThatCannotBeMadePrintsNothing) {
   dir_.Write("file", {'x'});
   ::setenv("VELMORA_PRINT_DIR", (dir_ / "file/prints").c_str(), 1);
   const std::vector<std::string> files = {dir_.Write("a.bmp", EncodeBmp24(4, 4, HalfAndHalf(4, 4)))};
-  PrintJob job;
-  job.pPrinterNames = {plat::kPdfPrinterName};
-  job.nPrinterCount = 1;
-  job.nFileCount = 1;
-  job.pFiles = files.data();
+  PrintJob job = PdfPrinterJob(files);
   EXPECT_EQ(PrintPictures(&job), 0);
   EXPECT_EQ(trace.Text().find("print "), std::string::npos);
 }

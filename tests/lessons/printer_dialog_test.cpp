@@ -19,6 +19,17 @@ using namespace printer_dialog;
 
 void Click(CPrinterDialog& d, const plat::Rect& r) { d.OnClick(r.left + 1, r.top + 1); }
 
+// A job of one small picture, as a screen sets it up before the dialog opens.
+struct OnePictureJob {
+  TempDir dir;
+  std::vector<std::string> files{dir.Write("p.bmp", EncodeBmp24(2, 2, std::vector<uint8_t>(12, 9)))};
+  PrintJob job;
+  OnePictureJob() {
+    job.nFileCount = 1;
+    job.pFiles = files.data();
+  }
+};
+
 struct SixPrinters : ::testing::Test {
   FakePrintService service;
   PrintJob job;
@@ -71,11 +82,8 @@ TEST_F(SixPrinters, OpeningAgainStartsFromOneCopyAndTheFirstPrinter) {
 
 TEST(PrinterDialog, OkPrintsInTheSecondOfThreeFrames) {
   FakePrintService service;
-  TempDir dir;
-  const std::vector<std::string> files = {dir.Write("p.bmp", EncodeBmp24(2, 2, std::vector<uint8_t>(12, 9)))};
-  PrintJob job;
-  job.nFileCount = 1;
-  job.pFiles = files.data();
+  OnePictureJob one;
+  PrintJob& job = one.job;
   CPrinterDialog dialog;
   dialog.Load(nullptr);
   dialog.Open(&job, true);
@@ -100,11 +108,8 @@ TEST(PrinterDialog, OkPrintsInTheSecondOfThreeFrames) {
 TEST(PrinterDialog, AnEmptyListStillRunsThePanelAndPrintsNothing) {
   FakePrintService service;
   service.printers.clear();
-  TempDir dir;
-  const std::vector<std::string> files = {dir.Write("p.bmp", EncodeBmp24(2, 2, std::vector<uint8_t>(12, 9)))};
-  PrintJob job;
-  job.nFileCount = 1;
-  job.pFiles = files.data();
+  OnePictureJob one;
+  PrintJob& job = one.job;
   CPrinterDialog dialog;
   dialog.Load(nullptr);
   dialog.Open(&job, true);
