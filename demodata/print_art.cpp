@@ -3,138 +3,100 @@
 #include <algorithm>
 #include <cmath>
 
+namespace print_art {
+
 namespace {
 
-void Dot(Canvas& c, double x, double y, uint8_t index, int thickness) {
-  const int r = thickness / 2;
-  const int x0 = int(std::lround(x)) - r;
-  const int y0 = int(std::lround(y)) - r;
-  c.FillRect(x0, y0, thickness, thickness, index);
-}
+void Source(cairo_t* cr, art::Colour c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
 
-double Length(ArtPoint a, ArtPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-void ArrowHead(Canvas& c, ArtPoint from, ArtPoint tip, uint8_t index, bool open) {
-  const double len = std::max(Length(from, tip), 1e-6);
+void Head(art::Picture& p, art::Pt from, art::Pt tip, art::Colour c, bool open) {
+  const double len = std::max(std::hypot(tip.x - from.x, tip.y - from.y), 1e-6);
   const double ux = (tip.x - from.x) / len;
   const double uy = (tip.y - from.y) / len;
-  const double size = 14;
-  const ArtPoint left{tip.x - ux * size - uy * size * 0.6, tip.y - uy * size + ux * size * 0.6};
-  const ArtPoint right{tip.x - ux * size + uy * size * 0.6, tip.y - uy * size - ux * size * 0.6};
+  constexpr double kSize = 16;
+  const art::Pt left{tip.x - ux * kSize - uy * kSize * 0.6, tip.y - uy * kSize + ux * kSize * 0.6};
+  const art::Pt right{tip.x - ux * kSize + uy * kSize * 0.6, tip.y - uy * kSize - ux * kSize * 0.6};
   if (open) {
-    DrawLine(c, tip, left, index, 3);
-    DrawLine(c, tip, right, index, 3);
+    art::Line(p, tip, left, c, 3.5);
+    art::Line(p, tip, right, c, 3.5);
   } else {
-    FillPolygon(c, {tip, left, right}, index);
+    art::Polygon(p, {tip, left, right}, c);
   }
 }
 
 }  // namespace
 
-void DrawLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness) {
-  const int steps = std::max(1, int(std::ceil(Length(a, b))));
-  for (int i = 0; i <= steps; ++i) {
-    const double t = double(i) / steps;
-    Dot(c, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, index, thickness);
+void DrawFoldLine(art::Picture& p, art::Pt a, art::Pt b, FoldLine kind, art::Colour c, double width) {
+  cairo_t* cr = p.cairo();
+  cairo_save(cr);
+  Source(cr, c);
+  cairo_set_line_width(cr, width);
+  if (kind == FoldLine::Valley) {
+    const double dashes[] = {width * 4, width * 2.5};
+    cairo_set_dash(cr, dashes, 2, 0);
+  } else if (kind == FoldLine::Mountain) {
+    const double dashes[] = {width * 4, width * 1.5, width * 0.01, width * 1.5};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_dash(cr, dashes, 4, 0);
   }
+  cairo_move_to(cr, a.x, a.y);
+  cairo_line_to(cr, b.x, b.y);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
-void DrawDashedLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness, int dash, int gap) {
-  const double len = Length(a, b);
-  if (len <= 0) return;
-  const double period = dash + gap;
-  for (double s = 0; s < len; s += period) {
-    const double e = std::min(len, s + dash);
-    DrawLine(c, {a.x + (b.x - a.x) * s / len, a.y + (b.y - a.y) * s / len},
-             {a.x + (b.x - a.x) * e / len, a.y + (b.y - a.y) * e / len}, index, thickness);
-  }
+void DrawFoldArrow(art::Picture& p, art::Pt a, art::Pt b, double bow, art::Colour c, bool openHead) {
+  const double len = std::max(std::hypot(b.x - a.x, b.y - a.y), 1e-6);
+  const art::Pt mid{(a.x + b.x) / 2 + (a.y - b.y) / len * bow, (a.y + b.y) / 2 + (b.x - a.x) / len * bow};
+  // The curve stops short of the tip so the head covers its end.
+  const double t = 0.93;
+  const art::Pt end{(1 - t) * (1 - t) * a.x + 2 * (1 - t) * t * mid.x + t * t * b.x,
+                    (1 - t) * (1 - t) * a.y + 2 * (1 - t) * t * mid.y + t * t * b.y};
+  cairo_t* cr = p.cairo();
+  cairo_save(cr);
+  Source(cr, c);
+  cairo_set_line_width(cr, 3.5);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, a.x, a.y);
+  cairo_curve_to(cr, a.x + (mid.x - a.x) * 2 / 3, a.y + (mid.y - a.y) * 2 / 3, b.x + (mid.x - b.x) * 2 / 3,
+                 b.y + (mid.y - b.y) * 2 / 3, b.x, b.y);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  Head(p, end, b, c, openHead);
 }
 
-void DrawDashDotLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness) {
-  const double len = Length(a, b);
-  if (len <= 0) return;
-  const double dash = 12;
-  const double period = 24;
-  for (double s = 0; s < len; s += period) {
-    const double e = std::min(len, s + dash);
-    DrawLine(c, {a.x + (b.x - a.x) * s / len, a.y + (b.y - a.y) * s / len},
-             {a.x + (b.x - a.x) * e / len, a.y + (b.y - a.y) * e / len}, index, thickness);
-    const double d = s + dash + (period - dash) / 2;
-    if (d < len) Dot(c, a.x + (b.x - a.x) * d / len, a.y + (b.y - a.y) * d / len, index, thickness + 1);
-  }
+void DrawArrow(art::Picture& p, art::Pt a, art::Pt b, art::Colour c, double width) {
+  art::Line(p, a, b, c, width);
+  Head(p, a, b, c, false);
 }
 
-void FillPolygon(Canvas& c, const std::vector<ArtPoint>& points, uint8_t index) {
-  if (points.size() < 3) return;
-  double top = points[0].y;
-  double bottom = points[0].y;
-  for (const ArtPoint& p : points) {
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  for (int y = std::max(0, int(std::floor(top))); y <= std::min(c.Height() - 1, int(std::ceil(bottom))); ++y) {
-    const double sy = y + 0.5;
-    std::vector<double> xs;
-    for (size_t i = 0; i < points.size(); ++i) {
-      const ArtPoint& p = points[i];
-      const ArtPoint& q = points[(i + 1) % points.size()];
-      if ((p.y <= sy && q.y > sy) || (q.y <= sy && p.y > sy)) xs.push_back(p.x + (sy - p.y) / (q.y - p.y) * (q.x - p.x));
-    }
-    std::sort(xs.begin(), xs.end());
-    for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-      const int x0 = int(std::lround(xs[i]));
-      const int x1 = int(std::lround(xs[i + 1]));
-      if (x1 > x0) c.FillRect(x0, y, x1 - x0, 1, index);
-    }
-  }
+void DrawStepBadge(art::Picture& p, double cx, double cy, double radius, int number) {
+  art::Ellipse(p, cx, cy, radius, radius, art::Rgb(40, 100, 190), art::kWhite, 2.5);
+  art::TextStyle style;
+  style.size = radius * 1.2;
+  style.ink = art::kWhite;
+  art::DrawText(p, {cx - radius, cy - radius, radius * 2, radius * 2}, std::to_string(number), style);
 }
 
-void OutlinePolygon(Canvas& c, const std::vector<ArtPoint>& points, uint8_t index, int thickness) {
-  for (size_t i = 0; i < points.size(); ++i) DrawLine(c, points[i], points[(i + 1) % points.size()], index, thickness);
-}
-
-void FillEllipse(Canvas& c, double cx, double cy, double rx, double ry, uint8_t index) {
-  if (rx <= 0 || ry <= 0) return;
-  for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y) {
-    const double t = (y + 0.5 - cy) / ry;
-    if (t < -1 || t > 1) continue;
-    const double half = rx * std::sqrt(1 - t * t);
-    const int x0 = int(std::lround(cx - half));
-    const int x1 = int(std::lround(cx + half));
-    if (x1 > x0) c.FillRect(x0, y, x1 - x0, 1, index);
-  }
-}
-
-void DrawArrow(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness) {
-  DrawLine(c, a, b, index, thickness);
-  ArrowHead(c, a, b, index, false);
-}
-
-void DrawFoldArrow(Canvas& c, ArtPoint a, ArtPoint b, double bow, uint8_t index, bool openHead) {
-  const double len = std::max(Length(a, b), 1e-6);
-  const ArtPoint mid{(a.x + b.x) / 2 + (a.y - b.y) / len * bow, (a.y + b.y) / 2 + (b.x - a.x) / len * bow};
-  ArtPoint prev = a;
-  ArtPoint last = a;
-  constexpr int kSteps = 40;
-  for (int i = 1; i <= kSteps; ++i) {
-    const double t = double(i) / kSteps;
-    const ArtPoint p{(1 - t) * (1 - t) * a.x + 2 * (1 - t) * t * mid.x + t * t * b.x,
-                     (1 - t) * (1 - t) * a.y + 2 * (1 - t) * t * mid.y + t * t * b.y};
-    DrawLine(c, prev, p, index, 3);
-    last = prev;
-    prev = p;
-  }
-  ArrowHead(c, last, b, index, openHead);
-}
-
-std::vector<uint8_t> CanvasRgb(const Canvas& c) {
-  const plat::PaletteEntries& colors = DemoPalette(c.Kind());
+std::vector<uint8_t> PaperRgb(art::Picture& p) {
+  cairo_surface_t* surface = p.Surface();
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const size_t stride = size_t(cairo_image_surface_get_stride(surface));
   std::vector<uint8_t> rgb;
-  rgb.reserve(c.Pixels().size() * 3);
-  for (uint8_t index : c.Pixels()) {
-    rgb.push_back(colors[index].r);
-    rgb.push_back(colors[index].g);
-    rgb.push_back(colors[index].b);
+  rgb.reserve(size_t(p.Width()) * size_t(p.Height()) * 3);
+  for (int y = 0; y < p.Height(); ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < p.Width(); ++x) {
+      // Premultiplied colour over white: what shows through is white.
+      const uint32_t px = row[x];
+      const uint32_t paper = 255 - (px >> 24);
+      rgb.push_back(uint8_t(std::min<uint32_t>(255, ((px >> 16) & 0xFF) + paper)));
+      rgb.push_back(uint8_t(std::min<uint32_t>(255, ((px >> 8) & 0xFF) + paper)));
+      rgb.push_back(uint8_t(std::min<uint32_t>(255, (px & 0xFF) + paper)));
+    }
   }
   return rgb;
 }
+
+}  // namespace print_art

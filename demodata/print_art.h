@@ -1,31 +1,28 @@
-// Line drawing on the placeholder canvas for the printable pictures:
-// thick and dashed lines, filled polygons and ellipses, fold arrows; and the
-// canvas as RGB for the JPEG and 24-bit BMP writers.
+// The marks of folding diagrams, drawn with the art kit: fold lines (valley
+// dashed, mountain dash-dot), arrows where the paper moves, numbered step
+// badges; and a picture as RGB on white paper for the JPEG and 24-bit BMP
+// writers, since printed pictures keep all their colours.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 
-struct ArtPoint {
-  double x;
-  double y;
-};
+namespace print_art {
 
-void DrawLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness = 2);
-// dash and gap in pixels; a gap of 0 gives a plain line.
-void DrawDashedLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness, int dash, int gap);
-// Dashes with a dot between them: the mountain fold's line.
-void DrawDashDotLine(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness);
-void FillPolygon(Canvas& c, const std::vector<ArtPoint>& points, uint8_t index);
-void OutlinePolygon(Canvas& c, const std::vector<ArtPoint>& points, uint8_t index, int thickness = 2);
-void FillEllipse(Canvas& c, double cx, double cy, double rx, double ry, uint8_t index);
+enum class FoldLine { Valley, Mountain, Cut };
+void DrawFoldLine(art::Picture& p, art::Pt a, art::Pt b, FoldLine kind, art::Colour c, double width = 3);
+// An arc from a to b bowing out by `bow` pixels (positive: to the left of
+// the way from a to b), with a filled head at b, or an open head (the
+// paper goes behind).
+void DrawFoldArrow(art::Picture& p, art::Pt a, art::Pt b, double bow, art::Colour c, bool openHead = false);
 // A straight arrow with a filled head at b.
-void DrawArrow(Canvas& c, ArtPoint a, ArtPoint b, uint8_t index, int thickness = 3);
-// The fold arrow: an arc from a to b bowing out by `bow` (signed, in
-// pixels, to the left of the way from a to b), a filled head at b, or an
-// open head when `openHead` (fold behind).
-void DrawFoldArrow(Canvas& c, ArtPoint a, ArtPoint b, double bow, uint8_t index, bool openHead = false);
+void DrawArrow(art::Picture& p, art::Pt a, art::Pt b, art::Colour c, double width = 5);
+// A numbered badge centred at (cx, cy).
+void DrawStepBadge(art::Picture& p, double cx, double cy, double radius, int number);
 
-// Red, green, blue, top row first.
-std::vector<uint8_t> CanvasRgb(const Canvas& c);
+// Red, green, blue, top row first, over white paper.
+std::vector<uint8_t> PaperRgb(art::Picture& p);
+
+}  // namespace print_art

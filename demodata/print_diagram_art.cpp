@@ -1,7 +1,7 @@
-// The folding diagrams: one simple model shape, a face folded from a square,
-// shown stage by stage in each lesson's own paper colour, with the
-// diagrams' usual marks (valley folds dashed, arrows where paper moves).
-#include <algorithm>
+// The folding diagrams: one simple model, a face folded from a square,
+// shown stage by stage in each lesson's own paper colour with the usual
+// marks (valley folds dashed, arrows where the paper moves), and the animal
+// the model stands for beside the finished face.
 #include <string>
 
 #include "demodata/print_art.h"
@@ -9,67 +9,78 @@
 
 namespace {
 
-// The 31 models, as a parent reads their names on the page.
-constexpr const char* kModelNames[31] = {
-    "HAWK",      "MALLARD", "CRAB",     "DOG",     "PARROT", "CROCODILE", "COCK",     "BUTTERFLY",
-    "DRAGONFLY", "RABBIT",  "DEER",     "BEAR",    "MONKEY", "WASP",      "CROW",     "CROW",
-    "FOX",       "DOG",     "PEACOCK",  "CRANE",   "FROG",   "ANTS",      "MONKEY",   "RABBIT",
-    "WHALE",     "CRANE",   "CAT",      "MOUSE",   "CRANE",  "TURTLE",    "SWAN",
+using art::Pt;
+
+struct Model {
+  const char* name;
+  const char* glyph;
+  art::Colour paper;
 };
 
-struct Rgb {
-  uint8_t r, g, b;
+// The 31 models of the lessons, as a parent reads them on the page.
+const Model kModels[31] = {
+    {"Hawk", "\U0001F985", art::Rgb(170, 110, 60)},       {"Mallard", "\U0001F986", art::Rgb(70, 150, 90)},
+    {"Crab", "\U0001F980", art::Rgb(230, 80, 60)},        {"Dog", "\U0001F415", art::Rgb(200, 150, 90)},
+    {"Parrot", "\U0001F99C", art::Rgb(60, 180, 80)},      {"Crocodile", "\U0001F40A", art::Rgb(90, 150, 60)},
+    {"Cock", "\U0001F413", art::Rgb(220, 60, 50)},        {"Butterfly", "\U0001F98B", art::Rgb(90, 140, 230)},
+    {"Dragonfly", "\U0001F98B", art::Rgb(70, 190, 190)},  {"Rabbit", "\U0001F407", art::Rgb(235, 235, 240)},
+    {"Deer", "\U0001F98C", art::Rgb(190, 130, 70)},       {"Bear", "\U0001F43B", art::Rgb(150, 95, 50)},
+    {"Monkey", "\U0001F412", art::Rgb(170, 120, 80)},     {"Wasp", "\U0001F41D", art::Rgb(245, 200, 40)},
+    {"Crow", "\U0001F426", art::Rgb(70, 70, 90)},         {"Crow", "\U0001F426", art::Rgb(90, 90, 120)},
+    {"Fox", "\U0001F98A", art::Rgb(235, 130, 40)},        {"Dog", "\U0001F436", art::Rgb(210, 170, 110)},
+    {"Peacock", "\U0001F99A", art::Rgb(40, 140, 170)},    {"Crane", "\U0001F426", art::Rgb(240, 240, 245)},
+    {"Frog", "\U0001F438", art::Rgb(80, 180, 60)},        {"Ants", "\U0001F41C", art::Rgb(170, 60, 40)},
+    {"Monkey", "\U0001F435", art::Rgb(180, 130, 90)},     {"Rabbit", "\U0001F430", art::Rgb(240, 200, 210)},
+    {"Whale", "\U0001F40B", art::Rgb(60, 120, 200)},      {"Crane", "\U0001F426", art::Rgb(250, 220, 220)},
+    {"Cat", "\U0001F408", art::Rgb(240, 170, 70)},        {"Mouse", "\U0001F401", art::Rgb(170, 170, 180)},
+    {"Crane", "\U0001F426", art::Rgb(230, 90, 110)},      {"Turtle", "\U0001F422", art::Rgb(90, 160, 90)},
+    {"Swan", "\U0001F9A2", art::Rgb(245, 245, 250)},
 };
-constexpr Rgb kPaperColors[] = {{230, 90, 60},  {90, 170, 90},  {240, 180, 50}, {150, 110, 70}, {60, 150, 220},
-                                {110, 160, 70}, {220, 60, 60},  {200, 110, 210}, {70, 190, 190}, {235, 235, 235}};
 
+const art::Colour kInk = art::Rgb(40, 36, 50);
+const art::Colour kArrow = art::Rgb(200, 40, 40);
+
+const Model& ModelOf(int lesson) { return kModels[((lesson % 31) + 31) % 31]; }
+
+// One stage of the fold, the square sheet `s` pixels wide centred on (cx, cy).
 struct Stage {
-  Canvas& c;
-  double cx, cy, s;  // centre and size of the square sheet
-  uint8_t front, back, ink;
+  art::Picture& p;
+  double cx, cy, s;
+  art::Colour front, back;
 
-  ArtPoint P(double u, double v) const { return {cx + u * s, cy + v * s}; }
+  Pt P(double u, double v) const { return {cx + u * s, cy + v * s}; }
+  void Sheet(const std::vector<Pt>& points, art::Colour c) const { art::Polygon(p, points, c, kInk, 3); }
+  void Valley(Pt a, Pt b) const { print_art::DrawFoldLine(p, a, b, print_art::FoldLine::Valley, kInk, 2.5); }
 
   void Square() const {
-    const std::vector<ArtPoint> diamond = {P(0, -0.5), P(0.5, 0), P(0, 0.5), P(-0.5, 0)};
-    FillPolygon(c, diamond, front);
-    OutlinePolygon(c, diamond, ink, 3);
-    DrawDashedLine(c, P(-0.5, 0), P(0.5, 0), ink, 3, 10, 7);
-    DrawFoldArrow(c, P(0.06, -0.42), P(0.06, 0.36), -0.25 * s, ink);
+    Sheet({P(0, -0.5), P(0.5, 0), P(0, 0.5), P(-0.5, 0)}, front);
+    Valley(P(-0.5, 0), P(0.5, 0));
+    print_art::DrawFoldArrow(p, P(0.05, -0.43), P(0.05, 0.4), -0.3 * s, kArrow);
   }
   void Triangle(bool earLines) const {
-    const std::vector<ArtPoint> t = {P(-0.5, -0.25), P(0.5, -0.25), P(0, 0.25)};
-    FillPolygon(c, t, front);
-    OutlinePolygon(c, t, ink, 3);
+    Sheet({P(-0.5, -0.25), P(0.5, -0.25), P(0, 0.25)}, front);
     if (!earLines) return;
-    DrawDashedLine(c, P(-0.18, -0.25), P(-0.3, 0.1), ink, 3, 10, 7);
-    DrawDashedLine(c, P(0.18, -0.25), P(0.3, 0.1), ink, 3, 10, 7);
-    DrawFoldArrow(c, P(-0.45, -0.3), P(-0.33, 0.12), 0.12 * s, ink);
-    DrawFoldArrow(c, P(0.45, -0.3), P(0.33, 0.12), -0.12 * s, ink);
+    Valley(P(-0.18, -0.25), P(-0.27, 0.03));
+    Valley(P(0.18, -0.25), P(0.27, 0.03));
+    print_art::DrawFoldArrow(p, P(-0.46, -0.3), P(-0.33, 0.1), 0.14 * s, kArrow);
+    print_art::DrawFoldArrow(p, P(0.46, -0.3), P(0.33, 0.1), -0.14 * s, kArrow);
   }
   void Ears() const {
-    for (double side : {-1.0, 1.0}) {
-      const std::vector<ArtPoint> ear = {P(side * 0.18, -0.25), P(side * 0.36, -0.25), P(side * 0.3, 0.1)};
-      FillPolygon(c, ear, back);
-      OutlinePolygon(c, ear, ink, 3);
-    }
+    for (double side : {-1.0, 1.0}) Sheet({P(side * 0.18, -0.25), P(side * 0.38, -0.25), P(side * 0.3, 0.12)}, back);
   }
-  void Head(bool tipFolded) const {
-    const double tip = tipFolded ? 0.13 : 0.25;
-    std::vector<ArtPoint> head = {P(-0.18, -0.25), P(0.18, -0.25), P(0.06 + (0.25 - tip) * 0.2, tip),
-                                  P(-0.06 - (0.25 - tip) * 0.2, tip)};
-    if (!tipFolded) head = {P(-0.18, -0.25), P(0.18, -0.25), P(0, 0.25)};
-    FillPolygon(c, head, front);
-    OutlinePolygon(c, head, ink, 3);
-    Ears();
-    if (!tipFolded) {
-      DrawDashedLine(c, P(-0.1, 0.1), P(0.1, 0.1), ink, 3, 8, 6);
-      DrawFoldArrow(c, P(0.03, 0.23), P(0.03, 0.02), 0.1 * s, ink);
+  void Head(bool finished) const {
+    if (!finished) {
+      Sheet({P(-0.18, -0.25), P(0.18, -0.25), P(0, 0.25)}, front);
+      Ears();
+      Valley(P(-0.09, 0.1), P(0.09, 0.1));
+      print_art::DrawFoldArrow(p, P(0.02, 0.23), P(0.02, 0.03), 0.12 * s, kArrow);
       return;
     }
-    FillEllipse(c, cx - 0.07 * s, cy - 0.11 * s, 0.025 * s, 0.03 * s, ink);
-    FillEllipse(c, cx + 0.07 * s, cy - 0.11 * s, 0.025 * s, 0.03 * s, ink);
-    FillEllipse(c, cx, cy + 0.05 * s, 0.035 * s, 0.025 * s, ink);
+    Sheet({P(-0.18, -0.25), P(0.18, -0.25), P(0.06, 0.12), P(-0.06, 0.12)}, front);
+    Ears();
+    art::Ellipse(p, cx - 0.07 * s, cy - 0.1 * s, 0.028 * s, 0.034 * s, kInk);
+    art::Ellipse(p, cx + 0.07 * s, cy - 0.1 * s, 0.028 * s, 0.034 * s, kInk);
+    art::Ellipse(p, cx, cy + 0.05 * s, 0.04 * s, 0.028 * s, kInk);
   }
   // Stages 0 (the square) to 4 (the finished model).
   void Draw(int stage) const {
@@ -83,60 +94,68 @@ struct Stage {
   }
 };
 
-Stage MakeStage(Canvas& c, int lesson, double cx, double cy, double s) {
-  const Rgb& p = kPaperColors[lesson % (sizeof kPaperColors / sizeof kPaperColors[0])];
-  return Stage{c,
-               cx,
-               cy,
-               s,
-               c.Color(p.r, p.g, p.b),
-               c.Color(uint8_t(p.r * 3 / 5), uint8_t(p.g * 3 / 5), uint8_t(p.b * 3 / 5)),
-               c.Color(30, 30, 30)};
+Stage StageOf(art::Picture& p, int lesson, double cx, double cy, double s) {
+  const art::Colour paper = ModelOf(lesson).paper;
+  return Stage{p, cx, cy, s, paper, art::Darker(paper, 0.3)};
 }
 
-void StepNumber(Canvas& c, int x, int y, int number) {
-  c.FillCircle(x, y, 16, c.Color(40, 90, 170));
-  const std::string text = std::to_string(number);
-  c.Text(x - Canvas::TextWidth(text, 3) / 2, y - 10, text, c.Color(255, 255, 255), 3);
+art::Picture Paper(int w, int h) {
+  art::Picture p(w, h);
+  art::Fill(p, art::kWhite);
+  art::RoundBox(p, {4, 4, w - 8.0, h - 8.0}, 8, art::kWhite, art::Rgb(150, 150, 160), 2);
+  return p;
 }
 
-void Title(Canvas& c, int lesson, const std::string& line) {
-  const uint8_t ink = c.Color(30, 30, 30);
-  c.Label(0, 14, c.Width(), 36, kModelNames[lesson % 31], ink, c.Color(200, 200, 200), 5);
-  c.Label(0, 54, c.Width(), 20, line, c.Color(80, 80, 80), c.Color(230, 230, 230), 2);
+void Heading(art::Picture& p, double y, double size, const std::string& text) {
+  art::DrawText(p, {10, y, p.Width() - 20.0, size * 1.3}, text, art::TitleStyle(size));
+}
+
+void Subheading(art::Picture& p, double y, double size, const std::string& text) {
+  art::TextStyle style;
+  style.size = size;
+  style.bold = false;
+  style.ink = art::Rgb(90, 90, 100);
+  art::DrawText(p, {10, y, p.Width() - 20.0, size * 1.4}, text, style);
+}
+
+void Animal(art::Picture& p, int lesson, art::Box box) {
+  art::Figure figure{ModelOf(lesson).glyph, ModelOf(lesson).paper};
+  art::DrawFigure(p, figure, box);
 }
 
 }  // namespace
 
-Canvas LessonDiagramSheet(int lesson, int slot) {
+art::Picture LessonDiagramSheet(int lesson, int slot) {
+  const std::string name = ModelOf(lesson).name;
   if (slot == 0) {
-    Canvas c(480, 640, DemoPaletteKind::Story, DemoColor(DemoPaletteKind::Story, 255, 255, 255));
-    Title(c, lesson, "FOLD IT STEP BY STEP");
-    // The way from the square to the model: 1 2 / 3 4 / 5 across the page.
-    const int cells[5][2] = {{120, 190}, {360, 190}, {120, 370}, {360, 370}, {240, 540}};
+    art::Picture p = Paper(480, 640);
+    Heading(p, 14, 34, name);
+    Subheading(p, 62, 16, "Fold it step by step");
+    const double cells[5][2] = {{125, 200}, {355, 200}, {125, 385}, {355, 385}, {200, 555}};
     for (int i = 0; i < 5; ++i) {
-      MakeStage(c, lesson, cells[i][0], cells[i][1], i == 0 ? 170 : 200).Draw(i);
-      StepNumber(c, cells[i][0] - 95, cells[i][1] - 75, i + 1);
+      StageOf(p, lesson, cells[i][0], cells[i][1], i == 0 ? 170 : 200).Draw(i);
+      print_art::DrawStepBadge(p, cells[i][0] - 100, cells[i][1] - 78, 16, i + 1);
     }
-    c.FrameRect(6, 6, 468, 628, c.Color(120, 120, 120), 2);
-    return c;
+    print_art::DrawArrow(p, {290, 555}, {330, 555}, kArrow, 4);
+    Animal(p, lesson, {340, 490, 110, 110});
+    return p;
   }
-  Canvas c(240, 320, DemoPaletteKind::Story, DemoColor(DemoPaletteKind::Story, 255, 255, 255));
-  c.Label(0, 10, 240, 26, kModelNames[lesson % 31], c.Color(30, 30, 30), c.Color(200, 200, 200), 3);
-  c.Label(0, 40, 240, 14, "THE FINISHED MODEL", c.Color(80, 80, 80), c.Color(230, 230, 230), 1);
-  MakeStage(c, lesson, 120, 190, 230).Draw(4);
-  c.Label(0, 290, 240, 14, "PRESS EVERY FOLD FLAT", c.Color(80, 80, 80), c.Color(230, 230, 230), 1);
-  c.FrameRect(3, 3, 234, 314, c.Color(120, 120, 120), 2);
-  return c;
+  art::Picture p = Paper(240, 320);
+  Heading(p, 10, 24, name);
+  Subheading(p, 42, 12, "The finished model");
+  StageOf(p, lesson, 120, 140, 220).Draw(4);
+  Animal(p, lesson, {85, 200, 70, 70});
+  Subheading(p, 284, 12, "Press every fold flat");
+  return p;
 }
 
-Canvas LessonStepSheet(int lesson, int index, int count) {
-  Canvas c(400, 300, DemoPaletteKind::Story, DemoColor(DemoPaletteKind::Story, 255, 255, 255));
+art::Picture LessonStepSheet(int lesson, int index, int count) {
+  art::Picture p = Paper(400, 300);
   const int stage = count > 1 ? index * 4 / (count - 1) : 4;
-  MakeStage(c, lesson, 200, 170, stage == 0 ? 190 : 240).Draw(stage);
-  StepNumber(c, 30, 30, index + 1);
-  c.Label(60, 14, 300, 30, std::string(kModelNames[lesson % 31]) + " - STEP " + std::to_string(index + 1),
-          c.Color(30, 30, 30), c.Color(220, 220, 220), 2);
-  c.FrameRect(3, 3, 394, 294, c.Color(120, 120, 120), 2);
-  return c;
+  StageOf(p, lesson, 200, 172, stage == 0 ? 190 : 240).Draw(stage);
+  print_art::DrawStepBadge(p, 34, 34, 20, index + 1);
+  art::TextStyle style = art::TitleStyle(22);
+  art::DrawText(p, {64, 14, 300, 40}, ModelOf(lesson).name + std::string(" - step ") + std::to_string(index + 1), style);
+  if (stage == 4) Animal(p, lesson, {310, 200, 80, 80});
+  return p;
 }

@@ -1,5 +1,5 @@
-// The chart of folding symbols and the story pictures: each story's animal
-// in its landscape at three times of the day, and two pictures of all the
+// The chart of folding symbols and the story pictures: each story's animals
+// in their landscape at three times of the day, and two pictures of all the
 // friends together.
 #include <string>
 
@@ -8,209 +8,124 @@
 
 namespace {
 
-struct Rgb {
-  uint8_t r, g, b;
-};
+using art::Pt;
 
-uint8_t C(Canvas& c, Rgb k) { return c.Color(k.r, k.g, k.b); }
+const art::Colour kInk = art::Rgb(40, 36, 50);
+const art::Colour kArrow = art::Rgb(200, 40, 40);
+const art::Colour kPaperSheet = art::Rgb(250, 205, 90);
 
-void Cell(Canvas& c, int x, int y, const std::string& name) {
-  c.FrameRect(x, y, 196, 190, c.Color(150, 150, 150), 2);
-  c.Label(x, y + 160, 196, 24, name, c.Color(30, 30, 30), c.Color(220, 220, 220), 2);
+void Caption(art::Picture& p, art::Box cell, const std::string& text) {
+  art::DrawText(p, {cell.x, cell.Bottom() - 34, cell.w, 28}, text, art::TitleStyle(17));
 }
 
-enum class Animal { Hawk, Bear, Frog, Fox, Monkey, Goose };
-
-// One friendly figure standing at (x, y) (its feet), `s` its height.
-void DrawAnimal(Canvas& c, Animal a, double x, double y, double s) {
-  const uint8_t ink = c.Color(30, 30, 30);
-  const uint8_t white = c.Color(255, 255, 255);
-  auto eye = [&](double ex, double ey) {
-    FillEllipse(c, ex, ey, s * 0.05, s * 0.05, white);
-    FillEllipse(c, ex, ey, s * 0.025, s * 0.03, ink);
-  };
-  switch (a) {
-    case Animal::Hawk: {
-      const uint8_t brown = c.Color(140, 90, 50);
-      FillPolygon(c, {{x - s * 0.9, y - s * 0.75}, {x, y - s * 0.5}, {x - s * 0.2, y - s * 0.3}}, brown);
-      FillPolygon(c, {{x + s * 0.9, y - s * 0.75}, {x, y - s * 0.5}, {x + s * 0.2, y - s * 0.3}}, brown);
-      FillEllipse(c, x, y - s * 0.4, s * 0.22, s * 0.38, brown);
-      FillEllipse(c, x, y - s * 0.82, s * 0.17, s * 0.16, c.Color(240, 230, 210));
-      FillPolygon(c, {{x - s * 0.05, y - s * 0.78}, {x + s * 0.05, y - s * 0.78}, {x, y - s * 0.66}},
-                  c.Color(250, 190, 40));
-      eye(x - s * 0.07, y - s * 0.86);
-      eye(x + s * 0.07, y - s * 0.86);
-      break;
-    }
-    case Animal::Bear: {
-      const uint8_t fur = c.Color(130, 80, 40);
-      FillEllipse(c, x, y - s * 0.35, s * 0.3, s * 0.35, fur);
-      FillEllipse(c, x, y - s * 0.8, s * 0.22, s * 0.2, fur);
-      FillEllipse(c, x - s * 0.18, y - s * 0.98, s * 0.07, s * 0.07, fur);
-      FillEllipse(c, x + s * 0.18, y - s * 0.98, s * 0.07, s * 0.07, fur);
-      FillEllipse(c, x, y - s * 0.74, s * 0.09, s * 0.07, c.Color(220, 180, 130));
-      FillEllipse(c, x, y - s * 0.76, s * 0.035, s * 0.025, ink);
-      eye(x - s * 0.08, y - s * 0.86);
-      eye(x + s * 0.08, y - s * 0.86);
-      break;
-    }
-    case Animal::Frog: {
-      const uint8_t green = c.Color(70, 170, 60);
-      FillEllipse(c, x, y - s * 0.28, s * 0.4, s * 0.28, green);
-      FillEllipse(c, x - s * 0.2, y - s * 0.58, s * 0.1, s * 0.1, green);
-      FillEllipse(c, x + s * 0.2, y - s * 0.58, s * 0.1, s * 0.1, green);
-      eye(x - s * 0.2, y - s * 0.58);
-      eye(x + s * 0.2, y - s * 0.58);
-      DrawLine(c, {x - s * 0.18, y - s * 0.3}, {x + s * 0.18, y - s * 0.3}, ink, 3);
-      break;
-    }
-    case Animal::Fox: {
-      const uint8_t orange = c.Color(230, 120, 40);
-      FillEllipse(c, x + s * 0.35, y - s * 0.25, s * 0.3, s * 0.1, orange);  // tail
-      FillEllipse(c, x, y - s * 0.3, s * 0.25, s * 0.3, orange);
-      FillPolygon(c, {{x - s * 0.25, y - s * 0.95}, {x + s * 0.25, y - s * 0.95}, {x, y - s * 0.5}}, orange);
-      FillPolygon(c, {{x - s * 0.25, y - s * 0.95}, {x - s * 0.2, y - s * 1.15}, {x - s * 0.08, y - s * 0.95}}, orange);
-      FillPolygon(c, {{x + s * 0.25, y - s * 0.95}, {x + s * 0.2, y - s * 1.15}, {x + s * 0.08, y - s * 0.95}}, orange);
-      FillEllipse(c, x, y - s * 0.53, s * 0.04, s * 0.03, ink);
-      eye(x - s * 0.09, y - s * 0.8);
-      eye(x + s * 0.09, y - s * 0.8);
-      break;
-    }
-    case Animal::Monkey: {
-      const uint8_t fur = c.Color(120, 80, 50);
-      const uint8_t face = c.Color(240, 200, 160);
-      FillEllipse(c, x, y - s * 0.32, s * 0.22, s * 0.32, fur);
-      FillEllipse(c, x - s * 0.22, y - s * 0.82, s * 0.08, s * 0.08, face);
-      FillEllipse(c, x + s * 0.22, y - s * 0.82, s * 0.08, s * 0.08, face);
-      FillEllipse(c, x, y - s * 0.8, s * 0.2, s * 0.19, fur);
-      FillEllipse(c, x, y - s * 0.76, s * 0.14, s * 0.13, face);
-      eye(x - s * 0.06, y - s * 0.82);
-      eye(x + s * 0.06, y - s * 0.82);
-      break;
-    }
-    case Animal::Goose: {
-      const uint8_t feathers = c.Color(245, 245, 245);
-      FillEllipse(c, x, y - s * 0.3, s * 0.38, s * 0.24, feathers);
-      FillPolygon(c, {{x + s * 0.15, y - s * 0.4}, {x + s * 0.28, y - s * 0.4}, {x + s * 0.3, y - s * 0.85},
-                      {x + s * 0.2, y - s * 0.85}},
-                  feathers);
-      FillEllipse(c, x + s * 0.25, y - s * 0.88, s * 0.1, s * 0.09, feathers);
-      FillPolygon(c, {{x + s * 0.33, y - s * 0.92}, {x + s * 0.47, y - s * 0.88}, {x + s * 0.33, y - s * 0.84}},
-                  c.Color(250, 150, 30));
-      eye(x + s * 0.27, y - s * 0.9);
-      OutlinePolygon(c, {{x - s * 0.38, y - s * 0.3}, {x, y - s * 0.06}, {x + s * 0.38, y - s * 0.3}},
-                     c.Color(200, 200, 200), 2);
-      break;
-    }
-  }
-}
-
-struct StoryLook {
+struct Story {
   const char* title;
-  Animal animal;
-  Animal friendAnimal;
-  Rgb ground;
+  const art::Figure* first;
+  const art::Figure* second;  // null: the story's animal alone
+  art::Colour ground;
 };
-constexpr StoryLook kStories[5] = {
-    {"THE HAWK", Animal::Hawk, Animal::Hawk, {110, 150, 90}},
-    {"THE BEAR", Animal::Bear, Animal::Bear, {90, 140, 70}},
-    {"THE FROG", Animal::Frog, Animal::Frog, {80, 160, 120}},
-    {"THE FOX AND THE MONKEY", Animal::Fox, Animal::Monkey, {150, 160, 80}},
-    {"THE GOOSE", Animal::Goose, Animal::Goose, {100, 170, 90}},
-};
-struct Sky {
-  Rgb top, bottom, sun;
-  int sunY;
-};
-constexpr Sky kSkies[3] = {
-    {{150, 200, 250}, {250, 230, 200}, {255, 220, 90}, 140},  // morning
-    {{70, 140, 240}, {190, 225, 255}, {255, 240, 120}, 70},   // noon
-    {{90, 70, 150}, {250, 160, 90}, {255, 120, 60}, 200},     // evening
+const Story kStories[5] = {
+    {"The hawk", &art::kHawk, nullptr, art::Rgb(120, 180, 80)},
+    {"The bear", &art::kBear, nullptr, art::Rgb(100, 160, 70)},
+    {"The frog", &art::kFrog, nullptr, art::Rgb(90, 170, 110)},
+    {"The fox and the monkey", &art::kFox, &art::kMonkey, art::Rgb(150, 170, 80)},
+    {"The goose", &art::kGoose, nullptr, art::Rgb(110, 180, 90)},
 };
 
-void Landscape(Canvas& c, const Sky& sky, Rgb ground, int phase) {
-  c.VerticalGradient(0, 330, sky.top.r, sky.top.g, sky.top.b, sky.bottom.r, sky.bottom.g, sky.bottom.b);
-  c.FillCircle(520 - phase * 40, sky.sunY, 36, C(c, sky.sun));
-  for (int i = 0; i < 3; ++i) {
-    const int x = 80 + i * 190 + phase * 30;
-    c.FillCircle(x, 70 + i * 12, 20, c.Color(250, 250, 250));
-    c.FillCircle(x + 24, 62 + i * 12, 26, c.Color(250, 250, 250));
-    c.FillCircle(x + 50, 72 + i * 12, 18, c.Color(250, 250, 250));
-  }
-  c.Hills(250, 30, 500, c.Color(uint8_t(ground.r * 4 / 5), uint8_t(ground.g * 4 / 5), uint8_t(ground.b * 4 / 5)),
-          phase * 90);
-  c.FillRect(0, 320, 640, 160, C(c, ground));
-  c.Hills(300, 24, 330, C(c, ground), phase * 50 + 40);
-  for (int x = 30 + phase * 20; x < 640; x += 210) {  // trees
-    c.FillRect(x + 14, 250, 10, 60, c.Color(110, 70, 40));
-    c.FillCircle(x + 19, 240, 28, c.Color(40, 120, 50));
-  }
+struct TimeOfDay {
+  art::Colour top, low;
+  bool sun;
+};
+const TimeOfDay kTimes[3] = {
+    {art::Rgb(140, 190, 245), art::Rgb(250, 228, 200), true},  // morning
+    {art::kSkyTop, art::kSkyLow, true},                         // noon
+    {art::Rgb(80, 70, 150), art::Rgb(250, 160, 100), false},    // evening
+};
+
+art::Picture StoryLandscape(const TimeOfDay& time, art::Colour ground, uint32_t seed) {
+  art::Picture p(640, 480);
+  art::Landscape l;
+  l.skyTop = time.top;
+  l.skyLow = time.low;
+  l.ground = ground;
+  l.nearHill = art::Darker(ground, 0.1);
+  l.sun = time.sun;
+  l.trees = 5;
+  l.seed = seed;
+  l.groundY = 420;
+  art::DrawLandscape(p, l);
+  return p;
 }
 
-void Caption(Canvas& c, const std::string& text) {
-  c.FillRect(0, 430, 640, 50, c.Color(255, 255, 255));
-  c.Label(0, 436, 640, 38, text, c.Color(30, 30, 30), c.Color(200, 200, 200), 3);
+void Title(art::Picture& p, const std::string& text) {
+  art::RoundBox(p, {120, 424, 400, 48}, 14, art::Rgb(255, 255, 255, 230), kInk, 2);
+  art::DrawText(p, {130, 428, 380, 40}, text, art::TitleStyle(28));
 }
 
 }  // namespace
 
-Canvas SymbolChartSheet() {
-  Canvas c(640, 480, DemoPaletteKind::Story, DemoColor(DemoPaletteKind::Story, 255, 255, 255));
-  const uint8_t ink = c.Color(30, 30, 30);
-  const uint8_t paper = c.Color(250, 200, 90);
-  const uint8_t red = c.Color(210, 40, 40);
-  c.Label(0, 12, 640, 40, "FOLDING SYMBOLS", ink, c.Color(200, 200, 200), 4);
-  const int xs[3] = {14, 222, 430};
-  const int ys[2] = {62, 270};
-  // Valley fold: a dashed line, the paper comes towards you.
-  Cell(c, xs[0], ys[0], "VALLEY FOLD");
-  c.FillRect(xs[0] + 38, ys[0] + 20, 120, 120, paper);
-  DrawDashedLine(c, {double(xs[0] + 38), ys[0] + 80.0}, {double(xs[0] + 158), ys[0] + 80.0}, ink, 3, 10, 7);
-  DrawFoldArrow(c, {xs[0] + 100.0, ys[0] + 128.0}, {xs[0] + 100.0, ys[0] + 32.0}, 40, red);
-  // Mountain fold: dashes and dots, the paper goes away from you.
-  Cell(c, xs[1], ys[0], "MOUNTAIN FOLD");
-  c.FillRect(xs[1] + 38, ys[0] + 20, 120, 120, paper);
-  DrawDashDotLine(c, {double(xs[1] + 38), ys[0] + 80.0}, {double(xs[1] + 158), ys[0] + 80.0}, ink, 3);
-  DrawFoldArrow(c, {xs[1] + 100.0, ys[0] + 128.0}, {xs[1] + 100.0, ys[0] + 32.0}, 40, red, true);
-  // Fold and unfold: there and back.
-  Cell(c, xs[2], ys[0], "FOLD AND UNFOLD");
-  c.FillRect(xs[2] + 38, ys[0] + 20, 120, 120, paper);
-  DrawDashedLine(c, {double(xs[2] + 98), ys[0] + 20.0}, {double(xs[2] + 98), ys[0] + 140.0}, ink, 3, 10, 7);
-  DrawFoldArrow(c, {xs[2] + 50.0, ys[0] + 62.0}, {xs[2] + 146.0, ys[0] + 62.0}, -26, red);
-  DrawFoldArrow(c, {xs[2] + 146.0, ys[0] + 100.0}, {xs[2] + 50.0, ys[0] + 100.0}, -26, red, true);
-  // Turn over: two arrows round in a circle.
-  Cell(c, xs[0], ys[1], "TURN OVER");
-  DrawFoldArrow(c, {xs[0] + 58.0, ys[1] + 78.0}, {xs[0] + 138.0, ys[1] + 78.0}, -50, red);
-  DrawFoldArrow(c, {xs[0] + 138.0, ys[1] + 96.0}, {xs[0] + 58.0, ys[1] + 96.0}, -50, red);
-  // Press flat: an arrow pushing down on a crease.
-  Cell(c, xs[1], ys[1], "PRESS FLAT");
-  FillPolygon(c, {{xs[1] + 38.0, ys[1] + 130.0}, {xs[1] + 158.0, ys[1] + 130.0}, {xs[1] + 98.0, ys[1] + 70.0}}, paper);
-  DrawArrow(c, {xs[1] + 98.0, ys[1] + 14.0}, {xs[1] + 98.0, ys[1] + 66.0}, red, 5);
-  // Cut: scissors along a solid line.
-  Cell(c, xs[2], ys[1], "CUT");
-  c.FillRect(xs[2] + 38, ys[1] + 20, 120, 120, paper);
-  DrawLine(c, {xs[2] + 38.0, ys[1] + 80.0}, {xs[2] + 158.0, ys[1] + 80.0}, ink, 3);
-  c.FillCircle(xs[2] + 50, ys[1] + 58, 9, red);
-  c.FillCircle(xs[2] + 50, ys[1] + 102, 9, red);
-  DrawLine(c, {xs[2] + 56.0, ys[1] + 62.0}, {xs[2] + 96.0, ys[1] + 86.0}, ink, 4);
-  DrawLine(c, {xs[2] + 56.0, ys[1] + 98.0}, {xs[2] + 96.0, ys[1] + 74.0}, ink, 4);
-  return c;
+art::Picture SymbolChartSheet() {
+  art::Picture p(640, 480);
+  art::Fill(p, art::kWhite);
+  art::DrawText(p, {0, 8, 640, 46}, "Folding symbols", art::TitleStyle(34));
+  const double xs[3] = {14, 222, 430};
+  const double ys[2] = {62, 270};
+  for (double y : ys) {
+    for (double x : xs) art::RoundBox(p, {x, y, 196, 200}, 10, art::kWhite, art::Rgb(150, 150, 160), 2);
+  }
+  auto square = [&](double x, double y) { art::Polygon(p, {{x + 38, y + 22}, {x + 158, y + 22}, {x + 158, y + 142}, {x + 38, y + 142}}, kPaperSheet, kInk, 2); };
+  using print_art::FoldLine;
+  // Valley fold: dashes; the paper comes towards you.
+  square(xs[0], ys[0]);
+  print_art::DrawFoldLine(p, {xs[0] + 38, ys[0] + 82}, {xs[0] + 158, ys[0] + 82}, FoldLine::Valley, kInk);
+  print_art::DrawFoldArrow(p, {xs[0] + 98, ys[0] + 130}, {xs[0] + 98, ys[0] + 34}, -40, kArrow);
+  Caption(p, {xs[0], ys[0], 196, 200}, "Valley fold");
+  // Mountain fold: dashes and dots; the paper goes behind.
+  square(xs[1], ys[0]);
+  print_art::DrawFoldLine(p, {xs[1] + 38, ys[0] + 82}, {xs[1] + 158, ys[0] + 82}, FoldLine::Mountain, kInk);
+  print_art::DrawFoldArrow(p, {xs[1] + 98, ys[0] + 130}, {xs[1] + 98, ys[0] + 34}, -40, kArrow, true);
+  Caption(p, {xs[1], ys[0], 196, 200}, "Mountain fold");
+  // Fold and unfold: there and back again.
+  square(xs[2], ys[0]);
+  print_art::DrawFoldLine(p, {xs[2] + 98, ys[0] + 22}, {xs[2] + 98, ys[0] + 142}, FoldLine::Valley, kInk);
+  print_art::DrawFoldArrow(p, {xs[2] + 52, ys[0] + 66}, {xs[2] + 144, ys[0] + 66}, -28, kArrow);
+  print_art::DrawFoldArrow(p, {xs[2] + 144, ys[0] + 104}, {xs[2] + 52, ys[0] + 104}, -28, kArrow, true);
+  Caption(p, {xs[2], ys[0], 196, 200}, "Fold and unfold");
+  // Turn over: round and round.
+  art::Polygon(p, {{xs[0] + 58, ys[1] + 52}, {xs[0] + 138, ys[1] + 52}, {xs[0] + 138, ys[1] + 132}, {xs[0] + 58, ys[1] + 132}},
+               kPaperSheet, kInk, 2);
+  print_art::DrawFoldArrow(p, {xs[0] + 40, ys[1] + 60}, {xs[0] + 156, ys[1] + 60}, -36, kArrow);
+  print_art::DrawFoldArrow(p, {xs[0] + 156, ys[1] + 124}, {xs[0] + 40, ys[1] + 124}, -36, kArrow);
+  Caption(p, {xs[0], ys[1], 196, 200}, "Turn over");
+  // Press flat: push down on the crease.
+  art::Polygon(p, {{xs[1] + 38, ys[1] + 142}, {xs[1] + 158, ys[1] + 142}, {xs[1] + 98, ys[1] + 82}}, kPaperSheet, kInk, 2);
+  print_art::DrawArrow(p, {xs[1] + 98, ys[1] + 18}, {xs[1] + 98, ys[1] + 76}, kArrow, 6);
+  Caption(p, {xs[1], ys[1], 196, 200}, "Press flat");
+  // Cut: along the solid line.
+  square(xs[2], ys[1]);
+  print_art::DrawFoldLine(p, {xs[2] + 38, ys[1] + 82}, {xs[2] + 158, ys[1] + 82}, FoldLine::Cut, kInk);
+  art::DrawFigure(p, art::kScissors, {xs[2] + 24, ys[1] + 52, 60, 60});
+  Caption(p, {xs[2], ys[1], 196, 200}, "Cut");
+  return p;
 }
 
-Canvas StoryPictureSheet(int k) {
-  Canvas c(640, 480, DemoPaletteKind::Story);
+art::Picture StoryPictureSheet(int k) {
   if (k >= 15) {  // all the friends on their journey
-    Landscape(c, kSkies[k == 15 ? 1 : 2], {110, 160, 90}, k - 15);
-    const Animal all[6] = {Animal::Hawk, Animal::Bear, Animal::Frog, Animal::Fox, Animal::Monkey, Animal::Goose};
-    for (int i = 0; i < 6; ++i) DrawAnimal(c, all[i], 60 + i * 104, 410, 130);
-    Caption(c, k == 15 ? "ALL THE FRIENDS" : "GOOD NIGHT, FRIENDS");
-    return c;
+    art::Picture p = StoryLandscape(kTimes[k == 15 ? 1 : 2], art::Rgb(110, 175, 85), uint32_t(100 + k));
+    const art::Figure* all[6] = {&art::kHawk, &art::kBear, &art::kFrog, &art::kFox, &art::kMonkey, &art::kGoose};
+    for (int i = 0; i < 6; ++i) art::DrawFigure(p, *all[i], {12 + i * 104.0, 300, 100, 110});
+    Title(p, k == 15 ? "All the friends" : "Good night, friends");
+    return p;
   }
-  const StoryLook& story = kStories[k / 3];
+  const Story& story = kStories[k / 3];
   const int part = k % 3;
-  Landscape(c, kSkies[part], story.ground, part);
-  DrawAnimal(c, story.animal, 220 + part * 60, 420, 200);
-  if (story.friendAnimal != story.animal) DrawAnimal(c, story.friendAnimal, 430 + part * 30, 420, 160);
-  Caption(c, std::string(story.title) + " - " + std::to_string(part + 1));
-  return c;
+  art::Picture p = StoryLandscape(kTimes[part], story.ground, uint32_t(10 + k));
+  if (story.second) {
+    art::DrawFigure(p, *story.first, {110.0 + part * 40, 210, 200, 200}, art::Pose{part == 1});
+    art::DrawFigure(p, *story.second, {350.0 - part * 20, 240, 170, 170}, art::Pose{part != 1});
+  } else {
+    art::DrawFigure(p, *story.first, {160.0 + part * 80, 170, 250, 240}, art::Pose{part == 2});
+  }
+  Title(p, std::string(story.title) + " " + std::to_string(part + 1));
+  return p;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "demodata/bmp_writer.h"
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/jpeg_writer.h"
 #include "demodata/print_art.h"
@@ -19,10 +19,13 @@ namespace {
 constexpr char kMediaRoot[] = "..\\";
 constexpr auto kInterface = DemoPaletteKind::Interface;
 
-void WritePrintable(DemoTree& tree, const std::string& programPath, const Canvas& c) {
-  const std::vector<uint8_t> rgb = CanvasRgb(c);
+// Printed pictures keep every colour: no palette.
+void WritePrintable(DemoTree& tree, const std::string& programPath, art::Picture picture) {
+  const std::vector<uint8_t> rgb = print_art::PaperRgb(picture);
+  const int w = picture.Width();
+  const int h = picture.Height();
   const bool jpeg = programPath.size() >= 4 && programPath.compare(programPath.size() - 4, 4, ".jpg") == 0;
-  tree.Write(programPath, jpeg ? EncodeJpeg(c.Width(), c.Height(), 3, rgb, 92) : EncodeBmp24(c.Width(), c.Height(), rgb));
+  tree.Write(programPath, jpeg ? EncodeJpeg(w, h, 3, rgb, 92) : EncodeBmp24(w, h, rgb));
 }
 
 std::string DialogPath(int picture) {
@@ -30,70 +33,67 @@ std::string DialogPath(int picture) {
 }
 
 // A control's rectangle in the panel's own coordinates.
-plat::Rect InPanel(const plat::Rect& r, const plat::Rect& panel) {
-  return {r.left - panel.left, r.top - panel.top, r.right - panel.left, r.bottom - panel.top};
+art::Box InPanel(const plat::Rect& r, const plat::Rect& panel) {
+  return {double(r.left - panel.left), double(r.top - panel.top), double(r.Width()), double(r.Height())};
 }
 
-void Button(Canvas& c, const plat::Rect& r, const std::string& label, uint8_t face) {
-  c.FillRect(r.left, r.top, r.Width(), r.Height(), face);
-  c.FrameRect(r.left, r.top, r.Width(), r.Height(), c.Color(60, 40, 20), 2);
-  const int scale = Canvas::TextWidth(label, 2) <= r.Width() - 6 ? 2 : 1;
-  c.Label(r.left, r.top, r.Width(), r.Height(), label, c.Color(255, 255, 255), c.Color(60, 40, 20), scale);
-}
-
-void Triangle(Canvas& c, const plat::Rect& r, bool up, uint8_t index) {
-  const double l = r.left + 2, rr = r.right - 2, t = r.top + 2, b = r.bottom - 2, m = (r.left + r.right) / 2.0;
+void Arrow(art::Picture& p, art::Box b, bool up) {
+  const art::Colour c = art::Rgb(60, 110, 200);
+  const double l = b.x + 1, r = b.Right() - 1, t = b.y + 1, d = b.Bottom() - 1, m = b.CentreX();
   if (up) {
-    FillPolygon(c, {{l, b}, {rr, b}, {m, t}}, index);
+    art::Polygon(p, {{l, d}, {r, d}, {m, t}}, c, art::kWoodDark, 1);
   } else {
-    FillPolygon(c, {{l, t}, {rr, t}, {m, b}}, index);
+    art::Polygon(p, {{l, t}, {r, t}, {m, d}}, c, art::kWoodDark, 1);
   }
 }
 
-Canvas DialogPanel() {
+art::Picture DialogPanel() {
   using namespace printer_dialog;
   const plat::Rect& panel = kDialogPanel;
-  Canvas c(panel.Width(), panel.Height(), kInterface, DemoColor(kInterface, 250, 230, 190));
-  c.FrameRect(0, 0, c.Width(), c.Height(), c.Color(150, 90, 40), 4);
-  c.Label(0, 4, c.Width(), 16, "PRINTER", c.Color(120, 60, 20), c.Color(250, 230, 190), 2);
-  const plat::Rect rows{PrinterRow(0).left - panel.left - 2, PrinterRow(0).top - panel.top - 2,
-                        PrinterRow(kVisibleRows - 1).right - panel.left + 2,
-                        PrinterRow(kVisibleRows - 1).bottom - panel.top + 2};
-  c.FillRect(rows.left, rows.top, rows.Width(), rows.Height(), c.Color(255, 255, 255));
-  c.FrameRect(rows.left, rows.top, rows.Width(), rows.Height(), c.Color(150, 90, 40), 1);
-  const uint8_t arrow = c.Color(60, 120, 200);
-  Triangle(c, InPanel(kPrinterUp, panel), true, arrow);
-  Triangle(c, InPanel(kPrinterDown, panel), false, arrow);
-  const plat::Rect copies = InPanel(kCopies, panel);
-  c.Text(12, copies.top + 4, "COPIES", c.Color(120, 60, 20), 2);
-  c.FillRect(copies.left, copies.top, copies.Width(), copies.Height(), c.Color(255, 255, 255));
-  c.FrameRect(copies.left, copies.top, copies.Width(), copies.Height(), c.Color(150, 90, 40), 1);
-  Triangle(c, InPanel(kCopiesPlus, panel), true, arrow);
-  Triangle(c, InPanel(kCopiesMinus, panel), false, arrow);
-  Button(c, InPanel(kOk, panel), "OK", c.Color(60, 160, 70));
-  Button(c, InPanel(kCancel, panel), "CANCEL", c.Color(200, 70, 60));
-  return c;
+  art::Picture p(panel.Width(), panel.Height());
+  art::Fill(p, art::kWoodDark);
+  art::DrawPanel(p, {0, 0, double(panel.Width()), double(panel.Height())}, art::PanelKind::Paper);
+  art::DrawText(p, {0, 2, double(panel.Width()), 20}, "Printer", art::TitleStyle(15));
+  const art::Box first = InPanel(PrinterRow(0), panel);
+  art::FillBox(p, {first.x - 2, first.y - 2, first.w + 4, first.h * kVisibleRows + 4}, art::kWoodDark);
+  art::FillBox(p, {first.x - 1, first.y - 1, first.w + 2, first.h * kVisibleRows + 2}, art::kWhite);
+  Arrow(p, InPanel(kPrinterUp, panel), true);
+  Arrow(p, InPanel(kPrinterDown, panel), false);
+  const art::Box copies = InPanel(kCopies, panel);
+  art::TextStyle label = art::TitleStyle(15);
+  label.align = art::Align::Left;
+  art::DrawText(p, {10, copies.y, copies.x - 12, copies.h}, "Copies", label);
+  art::FillBox(p, copies.Inset(-1), art::kWoodDark);
+  art::FillBox(p, copies, art::kWhite);
+  Arrow(p, InPanel(kCopiesPlus, panel), true);
+  Arrow(p, InPanel(kCopiesMinus, panel), false);
+  art::ButtonLook ok;
+  ok.face = art::Rgb(120, 200, 100);
+  ok.radius = 6;
+  art::DrawButton(p, InPanel(kOk, panel), "OK", art::Press::Face, ok);
+  art::ButtonLook cancel;
+  cancel.face = art::Rgb(240, 140, 110);
+  cancel.radius = 6;
+  art::DrawButton(p, InPanel(kCancel, panel), "Cancel", art::Press::Face, cancel);
+  return p;
 }
 
-Canvas PrintingPanel() {
+art::Picture PrintingPanel() {
   using namespace printer_dialog;
-  Canvas c(kPrintingPanel.Width(), kPrintingPanel.Height(), kInterface, DemoColor(kInterface, 250, 230, 190));
-  c.FrameRect(0, 0, c.Width(), c.Height(), c.Color(150, 90, 40), 4);
-  // A printer with a sheet coming out of it.
-  c.FillRect(95, 20, 60, 30, c.Color(255, 255, 255));
-  c.FrameRect(95, 20, 60, 30, c.Color(120, 120, 120), 1);
-  c.FillRect(70, 45, 110, 40, c.Color(110, 110, 130));
-  c.FillRect(95, 75, 60, 30, c.Color(255, 255, 255));
-  c.FrameRect(95, 75, 60, 30, c.Color(120, 120, 120), 1);
-  c.FillCircle(168, 55, 4, c.Color(80, 200, 80));
-  c.Label(0, 112, c.Width(), 26, "PRINTING...", c.Color(120, 60, 20), c.Color(250, 230, 190), 3);
-  return c;
+  art::Picture p(kPrintingPanel.Width(), kPrintingPanel.Height());
+  art::Fill(p, art::kWoodDark);
+  art::DrawPanel(p, {0, 0, double(p.Width()), double(p.Height())}, art::PanelKind::Paper);
+  art::DrawFigure(p, art::kPrinter, {85, 14, 80, 80});
+  art::DrawText(p, {0, 100, double(p.Width()), 36}, "Printing...", art::TitleStyle(26));
+  return p;
 }
 
-Canvas SelectionMark() {
+art::Picture SelectionMark() {
   using namespace printer_dialog;
   const Size& s = kPictureSizes[PictureSelection];
-  return Canvas(s.width, s.height, kInterface, DemoColor(kInterface, 170, 210, 250));
+  art::Picture p(s.width, s.height);
+  art::Fill(p, art::Rgb(176, 212, 250));
+  return p;
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ void ProducePrintPictures(DemoTree& tree) {
     WritePrintable(tree, root + print_pictures::kStoryFolder + print_pictures::kStoryPictureFiles[k],
                    StoryPictureSheet(k));
   }
-  tree.WriteBitmap(DialogPath(printer_dialog::PictureDialog), DialogPanel());
-  tree.WriteBitmap(DialogPath(printer_dialog::PicturePrinting), PrintingPanel());
-  tree.WriteBitmap(DialogPath(printer_dialog::PictureSelection), SelectionMark());
+  art::WriteBitmap(tree, DialogPath(printer_dialog::PictureDialog), DialogPanel(), kInterface);
+  art::WriteBitmap(tree, DialogPath(printer_dialog::PicturePrinting), PrintingPanel(), kInterface);
+  art::WriteBitmap(tree, DialogPath(printer_dialog::PictureSelection), SelectionMark(), kInterface);
 }
