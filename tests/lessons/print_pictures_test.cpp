@@ -152,6 +152,21 @@ TEST(PrintPictures, OnePixelPicturesAreTheirOwnNeighbours) {
   EXPECT_NEAR(service.documents[1].At(1, 5), 128, 4);
 }
 
+TEST(PrintPictures, AGreyJpegPrintsGrey) {
+  FakePrintService service;
+  service.pageWidth = 8;
+  service.pageHeight = 8;
+  TempDir dir;
+  const std::vector<uint8_t> grey(16, 200);
+  Job job({dir.Write("grey.jpg", EncodeJpeg(4, 4, 1, grey))}, 1, 100);
+  ASSERT_EQ(job.Print(), 1);
+  ASSERT_EQ(service.documents.size(), 1u);
+  const std::vector<uint8_t>& row = service.documents[0].rows.at(7);
+  EXPECT_NEAR(row[21], 200, 3);
+  EXPECT_EQ(row[21], row[22]);
+  EXPECT_EQ(row[21], row[23]);
+}
+
 TEST(PrintPictures, APictureThatCannotBeOpenedEndsTheJob) {
   FakePrintService service;
   TempDir dir;

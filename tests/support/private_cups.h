@@ -4,7 +4,7 @@
 // find it through CUPS_SERVER while it runs.
 #pragma once
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +18,6 @@
 #include <thread>
 
 #include "tests/support/temp_dir.h"
-
-extern char** environ;
 
 class PrivateCupsServer {
  public:
@@ -56,9 +54,16 @@ class PrivateCupsServer {
     char* argv[] = {const_cast<char*>("cupsd"), const_cast<char*>("-f"), const_cast<char*>("-c"),
                     const_cast<char*>(conf.c_str()), const_cast<char*>("-s"), const_cast<char*>(files.c_str()),
                     nullptr};
-    if (::posix_spawn(&pid_, "/usr/sbin/cupsd", nullptr, nullptr, argv, environ) != 0) {
+    // The server ends with the test process even when the test crashes.
+    pid_ = ::fork();
+    if (pid_ < 0) {
       pid_ = 0;
       return "cupsd did not start";
+    }
+    if (pid_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      ::execv("/usr/sbin/cupsd", argv);
+      ::_exit(127);
     }
     for (int i = 0; i < 200 && !std::filesystem::exists(Socket()); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
