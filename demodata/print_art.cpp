@@ -83,17 +83,17 @@ std::vector<uint8_t> PaperRgb(art::Picture& p) {
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const size_t stride = size_t(cairo_image_surface_get_stride(surface));
-  std::vector<uint8_t> rgb;
-  rgb.reserve(size_t(p.Width()) * size_t(p.Height()) * 3);
+  std::vector<uint8_t> rgb(size_t(p.Width()) * size_t(p.Height()) * 3);
+  uint8_t* out = rgb.data();
   for (int y = 0; y < p.Height(); ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    for (int x = 0; x < p.Width(); ++x) {
+    for (int x = 0; x < p.Width(); ++x, out += 3) {
       // Premultiplied colour over white: what shows through is white.
       const uint32_t px = row[x];
       const uint32_t paper = 255 - (px >> 24);
-      rgb.push_back(uint8_t(std::min<uint32_t>(255, ((px >> 16) & 0xFF) + paper)));
-      rgb.push_back(uint8_t(std::min<uint32_t>(255, ((px >> 8) & 0xFF) + paper)));
-      rgb.push_back(uint8_t(std::min<uint32_t>(255, (px & 0xFF) + paper)));
+      out[0] = uint8_t(std::min<uint32_t>(255, ((px >> 16) & 0xFF) + paper));
+      out[1] = uint8_t(std::min<uint32_t>(255, ((px >> 8) & 0xFF) + paper));
+      out[2] = uint8_t(std::min<uint32_t>(255, (px & 0xFF) + paper));
     }
   }
   return rgb;

@@ -99,23 +99,26 @@ Stage StageOf(art::Picture& p, int lesson, double cx, double cy, double s) {
   return Stage{p, cx, cy, s, paper, art::Darker(paper, 0.3)};
 }
 
-art::Picture Paper(int w, int h) {
-  art::Picture p(w, h);
+// A sheet laid out on a w x h grid and drawn `scale` times that size, so
+// the files stay small while the layout keeps round numbers.
+art::Picture Paper(int w, int h, double scale = 1.0) {
+  art::Picture p(int(w * scale), int(h * scale));
   art::Fill(p, art::kWhite);
+  cairo_scale(p.cairo(), scale, scale);
   art::RoundBox(p, {4, 4, w - 8.0, h - 8.0}, 8, art::kWhite, art::Rgb(150, 150, 160), 2);
   return p;
 }
 
-void Heading(art::Picture& p, double y, double size, const std::string& text) {
-  art::DrawText(p, {10, y, p.Width() - 20.0, size * 1.3}, text, art::TitleStyle(size));
+void Heading(art::Picture& p, double width, double y, double size, const std::string& text) {
+  art::DrawText(p, {10, y, width - 20, size * 1.3}, text, art::TitleStyle(size));
 }
 
-void Subheading(art::Picture& p, double y, double size, const std::string& text) {
+void Subheading(art::Picture& p, double width, double y, double size, const std::string& text) {
   art::TextStyle style;
   style.size = size;
   style.bold = false;
   style.ink = art::Rgb(90, 90, 100);
-  art::DrawText(p, {10, y, p.Width() - 20.0, size * 1.4}, text, style);
+  art::DrawText(p, {10, y, width - 20, size * 1.4}, text, style);
 }
 
 void Animal(art::Picture& p, int lesson, art::Box box) {
@@ -128,9 +131,9 @@ void Animal(art::Picture& p, int lesson, art::Box box) {
 art::Picture LessonDiagramSheet(int lesson, int slot) {
   const std::string name = ModelOf(lesson).name;
   if (slot == 0) {
-    art::Picture p = Paper(480, 640);
-    Heading(p, 14, 34, name);
-    Subheading(p, 62, 16, "Fold it step by step");
+    art::Picture p = Paper(480, 640, 0.75);
+    Heading(p, 480, 14, 34, name);
+    Subheading(p, 480, 62, 16, "Fold it step by step");
     const double cells[5][2] = {{125, 200}, {355, 200}, {125, 385}, {355, 385}, {200, 555}};
     for (int i = 0; i < 5; ++i) {
       StageOf(p, lesson, cells[i][0], cells[i][1], i == 0 ? 170 : 200).Draw(i);
@@ -141,16 +144,16 @@ art::Picture LessonDiagramSheet(int lesson, int slot) {
     return p;
   }
   art::Picture p = Paper(240, 320);
-  Heading(p, 10, 24, name);
-  Subheading(p, 42, 12, "The finished model");
+  Heading(p, 240, 10, 24, name);
+  Subheading(p, 240, 42, 12, "The finished model");
   StageOf(p, lesson, 120, 140, 220).Draw(4);
   Animal(p, lesson, {85, 200, 70, 70});
-  Subheading(p, 284, 12, "Press every fold flat");
+  Subheading(p, 240, 284, 12, "Press every fold flat");
   return p;
 }
 
 art::Picture LessonStepSheet(int lesson, int index, int count) {
-  art::Picture p = Paper(400, 300);
+  art::Picture p = Paper(400, 300, 0.8);
   const int stage = count > 1 ? index * 4 / (count - 1) : 4;
   StageOf(p, lesson, 200, 172, stage == 0 ? 190 : 240).Draw(stage);
   print_art::DrawStepBadge(p, 34, 34, 20, index + 1);
