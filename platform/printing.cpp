@@ -264,10 +264,18 @@ PageGeometry MediaOf(cups_dest_t* dest) {
 // client configuration), not as libcups first read it.
 void UseConfiguredServer() { cupsSetServer(nullptr); }
 
+// A headless run (a test, a scripted run) never reaches the machine's own
+// printers: it prints through a server only when one is named for it.
+bool ServerAllowed() {
+  const char* named = std::getenv("CUPS_SERVER");
+  return !System::Get().Headless() || (named && *named);
+}
+
 class CupsPrintService : public PrintService {
  public:
   std::vector<std::string> ListPrinters() override {
     std::vector<std::string> names;
+    if (!ServerAllowed()) return {kPdfPrinterName};
     UseConfiguredServer();
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
@@ -286,6 +294,7 @@ class CupsPrintService : public PrintService {
   }
 
   std::string DefaultPrinter() override {
+    if (!ServerAllowed()) return "";
     UseConfiguredServer();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     std::string name = dest && dest->name ? dest->name : "";
@@ -298,7 +307,7 @@ class CupsPrintService : public PrintService {
 
   std::unique_ptr<PrinterDevice> OpenPrinter(const std::string& name) override {
     if (name == kPdfPrinterName) return std::make_unique<PdfFilePrinter>();
-    if (name.empty()) return nullptr;
+    if (name.empty() || !ServerAllowed()) return nullptr;
     UseConfiguredServer();
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
     if (!dest) return nullptr;

@@ -12,6 +12,7 @@
 #include "demodata/jpeg_writer.h"
 #include "lessons/printing.h"
 #include "platform/printing.h"
+#include "platform/system.h"
 #include "tests/lessons/pdf_check.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trace_capture.h"
@@ -130,6 +131,19 @@ TEST_F(PdfPrinter, NoServerLeavesThePdfPrinterAlone) {
   EXPECT_EQ(job.pPrinterNames, std::vector<std::string>{plat::kPdfPrinterName});
   EXPECT_EQ(plat::Printing().OpenPrinter("Laser"), nullptr);
   ::unsetenv("CUPS_SERVER");
+}
+
+// A headless run lists no printer of the machine unless a server is named.
+TEST_F(PdfPrinter, AHeadlessRunUsesNoServerUnlessOneIsNamed) {
+  plat::Settings settings;
+  settings.headless = true;
+  ASSERT_TRUE(plat::System::Get().Start(settings));
+  ::unsetenv("CUPS_SERVER");
+  EXPECT_EQ(plat::Printing().ListPrinters(), std::vector<std::string>{plat::kPdfPrinterName});
+  EXPECT_EQ(plat::Printing().DefaultPrinter(), "");
+  EXPECT_EQ(plat::Printing().OpenPrinter("Laser"), nullptr);
+  EXPECT_NE(plat::Printing().OpenPrinter(plat::kPdfPrinterName), nullptr);
+  plat::System::Get().Stop();
 }
 
 }  // namespace
