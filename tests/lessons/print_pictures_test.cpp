@@ -140,6 +140,37 @@ TEST(PrintPictures, LastRowAndColumnFollowTheResamplingRule) {
   }
 }
 
+// Shrunk to a quarter, every fourth source row is sampled; the JPEG reader
+// skips the rows between in its one pass and lands on the same rows as
+// the BMP's direct reads.
+TEST(PrintPictures, ShrinkingSamplesTheSameRowsFromJpegAndBmp) {
+  FakePrintService service;
+  service.pageWidth = 10;
+  service.pageHeight = 60;
+  TempDir dir;
+  std::vector<uint8_t> rgb;
+  for (int y = 0; y < 48; ++y) {
+    const uint8_t v = uint8_t(5 * y);  // a row off would be 5 levels off
+    for (int x = 0; x < 40; ++x) rgb.insert(rgb.end(), {v, v, v});
+  }
+  Job job({dir.Write("ramp.bmp", EncodeBmp24(40, 48, rgb)), dir.Write("ramp.jpg", EncodeJpeg(40, 48, 3, rgb, 100))}, 1,
+          100);
+  ASSERT_EQ(job.Print(), 1);
+  ASSERT_EQ(service.documents.size(), 2u);
+  for (const FakeDocument& d : service.documents) ASSERT_EQ(d.Height(), 12);
+  for (int y = 0; y < 12; ++y) {
+    EXPECT_EQ(service.documents[0].At(5, y), 20 * y) << y;
+    EXPECT_NEAR(service.documents[1].At(5, y), 20 * y, 2) << y;
+  }
+}
+
+TEST(PrintPictures, AJobWithoutPicturesPrintsNothing) {
+  FakePrintService service;
+  Job job({}, 3, 100);
+  EXPECT_EQ(job.Print(), 1);
+  EXPECT_TRUE(service.documents.empty());
+}
+
 TEST(PrintPictures, OnePixelPicturesAreTheirOwnNeighbours) {
   FakePrintService service;
   service.pageWidth = 6;
