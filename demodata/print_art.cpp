@@ -7,7 +7,9 @@ namespace print_art {
 
 namespace {
 
-void Source(cairo_t* cr, art::Colour c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+void Source(cairo_t* cr, art::Colour c) {
+  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
 
 void Head(art::Picture& p, art::Pt from, art::Pt tip, art::Colour c, bool open) {
   const double len = std::max(std::hypot(tip.x - from.x, tip.y - from.y), 1e-6);

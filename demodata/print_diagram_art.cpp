@@ -19,21 +19,21 @@ struct Model {
 
 // The 31 models of the lessons, as a parent reads them on the page.
 const Model kModels[31] = {
-    {"Hawk", "\U0001F985", art::Rgb(170, 110, 60)},       {"Mallard", "\U0001F986", art::Rgb(70, 150, 90)},
-    {"Crab", "\U0001F980", art::Rgb(230, 80, 60)},        {"Dog", "\U0001F415", art::Rgb(200, 150, 90)},
-    {"Parrot", "\U0001F99C", art::Rgb(60, 180, 80)},      {"Crocodile", "\U0001F40A", art::Rgb(90, 150, 60)},
-    {"Cock", "\U0001F413", art::Rgb(220, 60, 50)},        {"Butterfly", "\U0001F98B", art::Rgb(90, 140, 230)},
-    {"Dragonfly", "\U0001F98B", art::Rgb(70, 190, 190)},  {"Rabbit", "\U0001F407", art::Rgb(235, 235, 240)},
-    {"Deer", "\U0001F98C", art::Rgb(190, 130, 70)},       {"Bear", "\U0001F43B", art::Rgb(150, 95, 50)},
-    {"Monkey", "\U0001F412", art::Rgb(170, 120, 80)},     {"Wasp", "\U0001F41D", art::Rgb(245, 200, 40)},
-    {"Crow", "\U0001F426", art::Rgb(70, 70, 90)},         {"Crow", "\U0001F426", art::Rgb(90, 90, 120)},
-    {"Fox", "\U0001F98A", art::Rgb(235, 130, 40)},        {"Dog", "\U0001F436", art::Rgb(210, 170, 110)},
-    {"Peacock", "\U0001F99A", art::Rgb(40, 140, 170)},    {"Crane", "\U0001F426", art::Rgb(240, 240, 245)},
-    {"Frog", "\U0001F438", art::Rgb(80, 180, 60)},        {"Ants", "\U0001F41C", art::Rgb(170, 60, 40)},
-    {"Monkey", "\U0001F435", art::Rgb(180, 130, 90)},     {"Rabbit", "\U0001F430", art::Rgb(240, 200, 210)},
-    {"Whale", "\U0001F40B", art::Rgb(60, 120, 200)},      {"Crane", "\U0001F426", art::Rgb(250, 220, 220)},
-    {"Cat", "\U0001F408", art::Rgb(240, 170, 70)},        {"Mouse", "\U0001F401", art::Rgb(170, 170, 180)},
-    {"Crane", "\U0001F426", art::Rgb(230, 90, 110)},      {"Turtle", "\U0001F422", art::Rgb(90, 160, 90)},
+    {"Hawk", "\U0001F985", art::Rgb(170, 110, 60)},      {"Mallard", "\U0001F986", art::Rgb(70, 150, 90)},
+    {"Crab", "\U0001F980", art::Rgb(230, 80, 60)},       {"Dog", "\U0001F415", art::Rgb(200, 150, 90)},
+    {"Parrot", "\U0001F99C", art::Rgb(60, 180, 80)},     {"Crocodile", "\U0001F40A", art::Rgb(90, 150, 60)},
+    {"Cock", "\U0001F413", art::Rgb(220, 60, 50)},       {"Butterfly", "\U0001F98B", art::Rgb(90, 140, 230)},
+    {"Dragonfly", "\U0001F98B", art::Rgb(70, 190, 190)}, {"Rabbit", "\U0001F407", art::Rgb(235, 235, 240)},
+    {"Deer", "\U0001F98C", art::Rgb(190, 130, 70)},      {"Bear", "\U0001F43B", art::Rgb(150, 95, 50)},
+    {"Monkey", "\U0001F412", art::Rgb(170, 120, 80)},    {"Wasp", "\U0001F41D", art::Rgb(245, 200, 40)},
+    {"Crow", "\U0001F426", art::Rgb(70, 70, 90)},        {"Crow", "\U0001F426", art::Rgb(90, 90, 120)},
+    {"Fox", "\U0001F98A", art::Rgb(235, 130, 40)},       {"Dog", "\U0001F436", art::Rgb(210, 170, 110)},
+    {"Peacock", "\U0001F99A", art::Rgb(40, 140, 170)},   {"Crane", "\U0001F426", art::Rgb(240, 240, 245)},
+    {"Frog", "\U0001F438", art::Rgb(80, 180, 60)},       {"Ants", "\U0001F41C", art::Rgb(170, 60, 40)},
+    {"Monkey", "\U0001F435", art::Rgb(180, 130, 90)},    {"Rabbit", "\U0001F430", art::Rgb(240, 200, 210)},
+    {"Whale", "\U0001F40B", art::Rgb(60, 120, 200)},     {"Crane", "\U0001F426", art::Rgb(250, 220, 220)},
+    {"Cat", "\U0001F408", art::Rgb(240, 170, 70)},       {"Mouse", "\U0001F401", art::Rgb(170, 170, 180)},
+    {"Crane", "\U0001F426", art::Rgb(230, 90, 110)},     {"Turtle", "\U0001F422", art::Rgb(90, 160, 90)},
     {"Swan", "\U0001F9A2", art::Rgb(245, 245, 250)},
 };
 
@@ -85,11 +85,21 @@ struct Stage {
   // Stages 0 (the square) to 4 (the finished model).
   void Draw(int stage) const {
     switch (stage) {
-      case 0: Square(); break;
-      case 1: Triangle(false); break;
-      case 2: Triangle(true); break;
-      case 3: Head(false); break;
-      default: Head(true); break;
+      case 0:
+        Square();
+        break;
+      case 1:
+        Triangle(false);
+        break;
+      case 2:
+        Triangle(true);
+        break;
+      case 3:
+        Head(false);
+        break;
+      default:
+        Head(true);
+        break;
     }
   }
 };
@@ -158,7 +168,8 @@ art::Picture LessonStepSheet(int lesson, int index, int count) {
   StageOf(p, lesson, 200, 172, stage == 0 ? 190 : 240).Draw(stage);
   print_art::DrawStepBadge(p, 34, 34, 20, index + 1);
   art::TextStyle style = art::TitleStyle(22);
-  art::DrawText(p, {64, 14, 300, 40}, ModelOf(lesson).name + std::string(" - step ") + std::to_string(index + 1), style);
+  art::DrawText(p, {64, 14, 300, 40}, ModelOf(lesson).name + std::string(" - step ") + std::to_string(index + 1),
+                style);
   if (stage == 4) Animal(p, lesson, {310, 200, 80, 80});
   return p;
 }

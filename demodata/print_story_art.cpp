@@ -38,8 +38,8 @@ struct TimeOfDay {
 };
 const TimeOfDay kTimes[3] = {
     {art::Rgb(140, 190, 245), art::Rgb(250, 228, 200), true},  // morning
-    {art::kSkyTop, art::kSkyLow, true},                         // noon
-    {art::Rgb(80, 70, 150), art::Rgb(250, 160, 100), false},    // evening
+    {art::kSkyTop, art::kSkyLow, true},                        // noon
+    {art::Rgb(80, 70, 150), art::Rgb(250, 160, 100), false},   // evening
 };
 
 art::Picture StoryLandscape(const TimeOfDay& time, art::Colour ground, uint32_t seed) {
@@ -73,7 +73,9 @@ art::Picture SymbolChartSheet() {
   for (double y : ys) {
     for (double x : xs) art::RoundBox(p, {x, y, 196, 200}, 10, art::kWhite, art::Rgb(150, 150, 160), 2);
   }
-  auto square = [&](double x, double y) { art::Polygon(p, {{x + 38, y + 22}, {x + 158, y + 22}, {x + 158, y + 142}, {x + 38, y + 142}}, kPaperSheet, kInk, 2); };
+  auto square = [&](double x, double y) {
+    art::Polygon(p, {{x + 38, y + 22}, {x + 158, y + 22}, {x + 158, y + 142}, {x + 38, y + 142}}, kPaperSheet, kInk, 2);
+  };
   using print_art::FoldLine;
   // Valley fold: dashes; the paper comes towards you.
   square(xs[0], ys[0]);
@@ -92,13 +94,15 @@ art::Picture SymbolChartSheet() {
   print_art::DrawFoldArrow(p, {xs[2] + 144, ys[0] + 104}, {xs[2] + 52, ys[0] + 104}, -28, kArrow, true);
   Caption(p, {xs[2], ys[0], 196, 200}, "Fold and unfold");
   // Turn over: round and round.
-  art::Polygon(p, {{xs[0] + 58, ys[1] + 52}, {xs[0] + 138, ys[1] + 52}, {xs[0] + 138, ys[1] + 132}, {xs[0] + 58, ys[1] + 132}},
-               kPaperSheet, kInk, 2);
+  art::Polygon(
+      p, {{xs[0] + 58, ys[1] + 52}, {xs[0] + 138, ys[1] + 52}, {xs[0] + 138, ys[1] + 132}, {xs[0] + 58, ys[1] + 132}},
+      kPaperSheet, kInk, 2);
   print_art::DrawFoldArrow(p, {xs[0] + 40, ys[1] + 60}, {xs[0] + 156, ys[1] + 60}, -36, kArrow);
   print_art::DrawFoldArrow(p, {xs[0] + 156, ys[1] + 124}, {xs[0] + 40, ys[1] + 124}, -36, kArrow);
   Caption(p, {xs[0], ys[1], 196, 200}, "Turn over");
   // Press flat: push down on the crease.
-  art::Polygon(p, {{xs[1] + 38, ys[1] + 142}, {xs[1] + 158, ys[1] + 142}, {xs[1] + 98, ys[1] + 82}}, kPaperSheet, kInk, 2);
+  art::Polygon(p, {{xs[1] + 38, ys[1] + 142}, {xs[1] + 158, ys[1] + 142}, {xs[1] + 98, ys[1] + 82}}, kPaperSheet, kInk,
+               2);
   print_art::DrawArrow(p, {xs[1] + 98, ys[1] + 18}, {xs[1] + 98, ys[1] + 76}, kArrow, 6);
   Caption(p, {xs[1], ys[1], 196, 200}, "Press flat");
   // Cut: along the solid line.

@@ -3,8 +3,8 @@
 // own pictures.
 #include <string>
 
-#include "demodata/bmp_writer.h"
 #include "demodata/art/art.h"
+#include "demodata/bmp_writer.h"
 #include "demodata/generator.h"
 #include "demodata/jpeg_writer.h"
 #include "demodata/print_art.h"

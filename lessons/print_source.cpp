@@ -102,7 +102,7 @@ class JpegSource : public PrintSource {
 
  private:
   bool TakesPicture() {
-    const jpeg_decompress_struct& d = m_reader.decompressor;
+    const JpegOutput& d = m_reader.decompressor;
     m_nComponents = d.output_components;
     if (m_nComponents != 3 && m_nComponents != 1) return false;
     if (d.output_width == 0 || d.output_height == 0 || d.output_width > unsigned(kMaxSide) ||

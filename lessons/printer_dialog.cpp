@@ -44,8 +44,8 @@ plat::Surface* CPrinterDialog::Back() const { return m_pMainWnd ? m_pMainWnd->m_
 namespace {
 void DrawPicture(plat::Surface* back, const SurfacePtr& picture, int x, int y) {
   if (!back || !picture) return;
-  BlitClipped(back, x, y, picture->Width(), picture->Height(), picture.get(), 0, 0, picture->Width(),
-              picture->Height(), FALSE);
+  BlitClipped(back, x, y, picture->Width(), picture->Height(), picture.get(), 0, 0, picture->Width(), picture->Height(),
+              FALSE);
 }
 }  // namespace
 

@@ -22,7 +22,9 @@ inline constexpr plat::Rect kPrintingPanel{194, 151, 444, 301};
 constexpr int kVisibleRows = 4;
 constexpr int kRowTop = 147;
 constexpr int kRowHeight = 20;
-inline constexpr plat::Rect PrinterRow(int k) { return {246, kRowTop + kRowHeight * k, 376, kRowTop + kRowHeight * (k + 1)}; }
+inline constexpr plat::Rect PrinterRow(int k) {
+  return {246, kRowTop + kRowHeight * k, 376, kRowTop + kRowHeight * (k + 1)};
+}
 
 inline constexpr plat::Rect kPrinterUp{384, 147, 399, 160};
 inline constexpr plat::Rect kPrinterDown{384, 210, 399, 223};

@@ -134,7 +134,8 @@ int BuildPrinterList(PrintJob* job) {
     const std::string def = service.DefaultPrinter();
     if (!def.empty()) {
       auto it = std::find(job->pPrinterNames.begin(), job->pPrinterNames.end(), def);
-      if (it != job->pPrinterNames.end() && it != job->pPrinterNames.begin()) std::iter_swap(it, job->pPrinterNames.begin());
+      if (it != job->pPrinterNames.end() && it != job->pPrinterNames.begin())
+        std::iter_swap(it, job->pPrinterNames.begin());
     }
   }
   return 1;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-inline bool PopplerInstalled() { return std::system("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null") == 0; }
+inline bool PopplerInstalled() {
+  return std::system("command -v pdfinfo >/dev/null && command -v pdftoppm >/dev/null") == 0;
+}
 
 inline std::string CommandOutput(const std::string& cmd) {
   std::string out;

@@ -1,5 +1,5 @@
 // A lesson's printable step pictures printed at 65 % through the printer
-// dialog to the PDF printer, from the generated data tree.
+// dialog to the PDF printer, from the generated data tree (read only).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "demodata/generator.h"
 #include "lessons/print_files_layout.h"
 #include "lessons/printable_pictures_layout.h"
 #include "lessons/printer_dialog.h"
 #include "platform/printing.h"
 #include "tests/lessons/pdf_check.h"
+#include "tests/support/shared_tree.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/trace_capture.h"
 
@@ -24,11 +24,11 @@ class LessonPictures : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
-    ASSERT_TRUE(GenerateDemoTree(dir_ / "tree"));
+    ASSERT_FALSE(testtree::Shared().empty());
     char cwd[4096];
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     oldCwd_ = cwd;
-    ASSERT_EQ(::chdir((dir_ / "tree/bin").c_str()), 0);
+    ASSERT_EQ(::chdir((testtree::Shared() + "/bin").c_str()), 0);
     ::setenv("VELMORA_PRINT_DIR", (dir_ / "prints").c_str(), 1);
     ::setenv("CUPS_SERVER", (dir_ / "no-server.sock").c_str(), 1);
   }

@@ -55,8 +55,8 @@ TEST(PrintFit, FitsThePrintableAreaAtEachScale) {
   // Page 480 x 660. A landscape picture is limited by the width, a
   // portrait one by the height; ties go to the height.
   const Case cases[] = {
-      {100, 50, 100, 480, 240}, {100, 50, 85, 408, 204}, {100, 50, 65, 312, 156}, {100, 50, 50, 240, 120},
-      {50, 100, 100, 330, 660}, {50, 100, 85, 281, 561}, {50, 100, 65, 215, 429}, {50, 100, 50, 165, 330},
+      {100, 50, 100, 480, 240},  {100, 50, 85, 408, 204}, {100, 50, 65, 312, 156}, {100, 50, 50, 240, 120},
+      {50, 100, 100, 330, 660},  {50, 100, 85, 281, 561}, {50, 100, 65, 215, 429}, {50, 100, 50, 165, 330},
       {480, 660, 100, 480, 660}, {48, 66, 65, 312, 429},
   };
   for (const Case& c : cases) {
@@ -88,9 +88,9 @@ TEST(PrintPictures, EachPictureAndCopyIsItsOwnDocumentInOrder) {
   for (const std::string& line : trace.Lines()) {
     if (line.rfind("print ", 0) == 0) printed.push_back(line);
   }
-  const std::vector<std::string> expected = {
-      "print Laser ~PKX0003 " + a, "print Laser ~PKX0003 " + a, "print Laser ~PKX0003 " + a,
-      "print Laser ~PKX0003 " + b, "print Laser ~PKX0003 " + b, "print Laser ~PKX0003 " + b};
+  const std::vector<std::string> expected = {"print Laser ~PKX0003 " + a, "print Laser ~PKX0003 " + a,
+                                             "print Laser ~PKX0003 " + a, "print Laser ~PKX0003 " + b,
+                                             "print Laser ~PKX0003 " + b, "print Laser ~PKX0003 " + b};
   EXPECT_EQ(printed, expected);
 }
 
@@ -99,8 +99,8 @@ TEST(PrintPictures, JpegIsToldByTheLastThreeCharactersOfThePath) {
     const char* path;
     bool jpeg;
   };
-  const Case cases[] = {{"a.jpg", true}, {"A.JPG", true}, {"..\\x\\b.JpG", true}, {"c.bmp", false},
-                        {"d.jpeg", false}, {"jpg", true},  {"pg", false},         {"", false}};
+  const Case cases[] = {{"a.jpg", true},   {"A.JPG", true}, {"..\\x\\b.JpG", true}, {"c.bmp", false},
+                        {"d.jpeg", false}, {"jpg", true},   {"pg", false},          {"", false}};
   for (const Case& c : cases) EXPECT_EQ(IsJpegPath(c.path), c.jpeg) << c.path;
 
   // Leading blanks are not part of the path: a JPEG named so prints.

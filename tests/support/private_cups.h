@@ -45,14 +45,19 @@ class PrivateCupsServer {
                                           << "AccessLog " << d << "/log/access_log\nErrorLog " << d
                                           << "/log/error_log\nPageLog " << d << "/log/page_log\n"
                                           << "SystemGroup root lpadmin\nFileDevice Yes\n";
-    std::ofstream(d + "/cupsd.conf") << "LogLevel warn\nListen " << Socket() << "\nBrowsing No\nWebInterface No\n"
-                                     << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                     << "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                     << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
+    std::ofstream(d + "/cupsd.conf")
+        << "LogLevel warn\nListen " << Socket() << "\nBrowsing No\nWebInterface No\n"
+        << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+        << "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+        << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
     const std::string conf = d + "/cupsd.conf";
     const std::string files = d + "/cups-files.conf";
-    char* argv[] = {const_cast<char*>("cupsd"), const_cast<char*>("-f"), const_cast<char*>("-c"),
-                    const_cast<char*>(conf.c_str()), const_cast<char*>("-s"), const_cast<char*>(files.c_str()),
+    char* argv[] = {const_cast<char*>("cupsd"),
+                    const_cast<char*>("-f"),
+                    const_cast<char*>("-c"),
+                    const_cast<char*>(conf.c_str()),
+                    const_cast<char*>("-s"),
+                    const_cast<char*>(files.c_str()),
                     nullptr};
     // The server ends with the test process even when the test crashes.
     pid_ = ::fork();
