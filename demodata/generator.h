@@ -22,4 +22,6 @@ void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
+void ProduceLessonScreen(DemoTree& tree);
+void ProduceLessons(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
