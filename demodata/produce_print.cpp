@@ -13,6 +13,7 @@
 #include "lessons/print_files_layout.h"
 #include "lessons/printable_pictures_layout.h"
 #include "lessons/printer_dialog_layout.h"
+#include "lessons/teach_screen_layout.h"
 
 namespace {
 
@@ -100,15 +101,15 @@ art::Picture SelectionMark() {
 
 void ProducePrintPictures(DemoTree& tree) {
   const std::string root = kMediaRoot;
-  WritePrintable(tree, root + print_pictures::kChartFile, SymbolChartSheet());
+  WritePrintable(tree, root + kChartPrintFile, SymbolChartSheet());
   for (int lesson = 0; lesson < print_files::kLessonCount; ++lesson) {
     for (int slot = 0; slot < print_files::kDiagramSlots; ++slot) {
-      WritePrintable(tree, root + print_pictures::kLessonFolder + print_files::LessonDiagram(lesson, slot),
+      WritePrintable(tree, root + kTeachPrintFolder + print_files::LessonDiagram(lesson, slot),
                      LessonDiagramSheet(lesson, slot));
     }
     const int steps = print_files::StepPictureCount(lesson);
     for (int i = 0; i < steps; ++i) {
-      WritePrintable(tree, root + print_pictures::kLessonFolder + print_files::LessonStepPicture(lesson, i),
+      WritePrintable(tree, root + kTeachPrintFolder + print_files::LessonStepPicture(lesson, i),
                      LessonStepSheet(lesson, i, steps));
     }
   }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
-constexpr int kMaxSide = 65535;
+// The same bound as the JPEG reader keeps: larger pictures are refused.
+constexpr int kMaxSide = kMaxPrintablePictureSide;
 
 // Rows are found from the end of the file: row r from the top lies
 // (r + 1) rows before it, as bottom-up rows that end the file do.

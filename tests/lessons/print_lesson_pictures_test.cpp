@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "lessons/print_files_layout.h"
-#include "lessons/printable_pictures_layout.h"
 #include "lessons/printer_dialog.h"
+#include "lessons/teach_screen_layout.h"
 #include "platform/printing.h"
 #include "tests/lessons/pdf_check.h"
 #include "tests/support/shared_tree.h"
@@ -54,7 +54,7 @@ TEST_F(LessonPictures, StepPicturesAt65PercentGiveOnePdfPerPictureAndCopy) {
   constexpr int kLesson = 11;
   std::vector<std::string> files;
   for (int i = 0; i < print_files::StepPictureCount(kLesson); ++i) {
-    files.push_back(std::string("..\\") + print_pictures::kLessonFolder + print_files::LessonStepPicture(kLesson, i));
+    files.push_back(std::string("..\\") + kTeachPrintFolder + print_files::LessonStepPicture(kLesson, i));
   }
   PrintJob job;
   job.nFileCount = int(files.size());
