@@ -15,6 +15,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
     {"first-series scenes", ProduceFirstSeriesScenes},
+    {"printable pictures and printer dialog", ProducePrintPictures},
 };
 
 }  // namespace

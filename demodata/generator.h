@@ -25,3 +25,4 @@ void ProduceStandInBackdrops(DemoTree& tree);
 void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
+void ProducePrintPictures(DemoTree& tree);
