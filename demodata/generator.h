@@ -21,6 +21,8 @@ void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
+void ProduceStandInBackdrops(DemoTree& tree);
 void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
+void ProducePrintPictures(DemoTree& tree);
