@@ -68,6 +68,12 @@ void Bitmaps() {
   Put("bmp", "24bit.bmp", EncodeBmp24(3, 2, Ramp(18, 13)));
 }
 
+// The printing reads 24-bit pictures only.
+void PrintPictures() {
+  Put("print_bmp", "24bit.bmp", EncodeBmp24(3, 2, Ramp(18, 13)));
+  Put("print_bmp", "24bit_odd_rows.bmp", EncodeBmp24(5, 3, Ramp(45, 7)));
+}
+
 void Sprites() {
   RrSpriteArt art;
   for (int f = 0; f < 3; ++f) {
@@ -135,6 +141,7 @@ int main(int argc, char** argv) {
   const fs::path tree = argv[1];
   g_out = argv[2];
   Bitmaps();
+  PrintPictures();
   Sprites();
   Waves();
   Videos();

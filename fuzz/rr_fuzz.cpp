@@ -9,14 +9,14 @@
 
 namespace {
 struct Display {
-  Display() : device(plat::DisplayDevice::Create(nullptr)), table(MakeGreyColorTable()), target(64, 48) {
+  Display() : device(plat::DisplayDevice::Create(nullptr)), table(std::make_shared<BitmapInfo>(MakeGreyColorTable())), target(64, 48) {
     dc.pDirectDraw = device.get();
     dc.pPalette = nullptr;
-    dc.pColorTable = &table;
+    dc.pColorTable = table;
     dc.nBitsPerPixel = 8;
   }
   std::unique_ptr<plat::DisplayDevice> device;
-  BitmapInfo table;
+  ColorTablePtr table;
   DisplayContext dc;
   plat::Surface target;
 };
