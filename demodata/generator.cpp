@@ -12,6 +12,8 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"second-series shared sprites", ProduceSecondSeriesShared},
+    {"fox scene", ProduceFoxScene},
 };
 
 }  // namespace

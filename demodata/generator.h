@@ -22,3 +22,5 @@ void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
+void ProduceSecondSeriesShared(DemoTree& tree);
+void ProduceFoxScene(DemoTree& tree);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kFoxMusic = "..\\Wav\\FoxMonkey\\back.wav";
 constexpr const char* kGooseMusic = "..\\Wav\\goose\\back.wav";
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
@@ -34,7 +33,7 @@ std::vector<StandInWay> SceneWays(int mode) {
 CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
     : m_nMode(mode),
       m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
-                           mode == ModeFox ? kFoxMusic : kGooseMusic},
+                           mode == ModeFox ? CFoxScene::MusicPath() : kGooseMusic},
                SceneWays(mode)) {}
 
 void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
@@ -76,28 +75,5 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
   m_screen.OnClick(flags, x, y);
 }
 
-std::string CFoxScene::MusicPath() { return kFoxMusic; }
 std::string CGooseScene::MusicPath() { return kGooseMusic; }
 
-CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
-    : m_nSceneMode(sceneMode),
-      m_screen(StandInLook{title, {150, 90, 160}, false, {}},
-               {{standin::Button(0, 1), "WIN", [this](CMainWnd&) { m_nResult = 1; }},
-                {standin::Button(1, 1), "LOSE", [this](CMainWnd&) { m_nResult = -1; }}}) {}
-
-void CMiniGameStandIn::Start(CMainWnd* wnd) { m_screen.Enter(wnd); }
-
-void CMiniGameStandIn::Update() { m_screen.Draw(); }
-
-void CMiniGameStandIn::CheckResult() {
-  CMainWnd* w = m_screen.Wnd();
-  if (!w || m_nResult == 0) return;
-  const int scene = m_nSceneMode == ModeFox ? 3 : 4;
-  uint16_t& score = w->m_currentUser.scores[scene];
-  score = uint16_t(std::clamp(int(score) + (m_nResult > 0 ? 5 : -5), 0, 50));
-  w->m_bMiniGameOver = 1;
-  w->m_bMiniGameWon = m_nResult > 0 ? 1 : 0;
-  w->m_bPopSubMode = 1;
-  m_nResult = 0;
-  m_screen.EndVisit();
-}

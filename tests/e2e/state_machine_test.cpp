@@ -95,10 +95,9 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   // ending video plays and the program closes by itself.
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  for (int scene = 0; scene < 5; ++scene) {
-    script += std::string("wait 2500\n") + kWalkRight;
-    if (scene < 4) script += kWaitThroughTransition;  // the goose's edge leads home directly
-  }
+  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight + steps::kParkThePointer + kWaitThroughTransition;
+  // The fox scene's menu leads to the goose scene, whose edge leads home.
+  script += std::string("wait 1000\n") + steps::kFoxToGooseByTheMenu + "wait 2500\n" + kWalkRight;
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = Modes(run_);
@@ -112,8 +111,11 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   const std::string shot = run_.Path("menu.png");
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight + kWaitThroughTransition;
-  script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
+  for (int scene = 0; scene < 3; ++scene) {
+    script += std::string("wait 2500\n") + kWalkRight + steps::kParkThePointer + kWaitThroughTransition;
+  }
+  // The fox scene's guide opens its menu.
+  script += "wait 1000\n" + steps::ClickTheGuide(0) + "wait 500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);
   RgbImage image;

@@ -1,0 +1,30 @@
+// The pictures of the second-series scenes: the walker and the guides with
+// every pose the story names, the question panels, and the fox scene's
+// world and figures; drawn on the placeholder canvas.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "demodata/canvas.h"
+#include "scenes2/fox_scene_layout.h"
+
+namespace art2 {
+
+// The ".rr" bytes of one of the fox scene's sprites.
+std::vector<uint8_t> FoxSceneSprite(fox::FoxSprite sprite);
+Canvas FoxWorld();
+Canvas Stone();
+
+// The shared sprites the second series draws.
+std::vector<uint8_t> GuideSprite();         // "yw00.rr"
+std::vector<uint8_t> LessonQuestionPanel();  // "want.rr"
+std::vector<uint8_t> AnswerPicture(bool yes, int width, int height);  // "wyes", "wno", "yyes", "yno"
+std::vector<uint8_t> FinalChoicePanel();    // "s4x.rr"
+
+// The sprites both second-series scenes load.
+std::vector<uint8_t> WalkerStandingSprite();  // "morph01.rr"
+std::vector<uint8_t> WalkerWalkingSprite();   // "morph02.rr"
+std::vector<uint8_t> SecondGuideSprite();     // "yw02.rr"
+std::vector<uint8_t> QuestionPanelSprite();   // "yw01.rr"
+
+}  // namespace art2
