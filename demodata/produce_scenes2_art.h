@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "demodata/art/art.h"
 #include "demodata/canvas.h"
 #include "scenes2/fox_scene_layout.h"
 
@@ -12,8 +13,10 @@ namespace art2 {
 
 // The ".rr" bytes of one of the fox scene's sprites.
 std::vector<uint8_t> FoxSceneSprite(fox::FoxSprite sprite);
-Canvas FoxWorld();
-Canvas Stone();
+art::Picture FoxWorld();
+art::Picture Stone();
+// The walker standing, its front arm raised by `pose` steps of 20 degrees.
+art::Picture ChildPicture(int pose);
 
 // The shared sprites the second series draws.
 std::vector<uint8_t> GuideSprite();         // "yw00.rr"
@@ -26,5 +29,8 @@ std::vector<uint8_t> WalkerStandingSprite();  // "morph01.rr"
 std::vector<uint8_t> WalkerWalkingSprite();   // "morph02.rr"
 std::vector<uint8_t> SecondGuideSprite();     // "yw02.rr"
 std::vector<uint8_t> QuestionPanelSprite();   // "yw01.rr"
+std::vector<uint8_t> SparkleSprite();         // "flash.rr"
+// The little monkey with the bananas it caught ("hk.rr").
+std::vector<uint8_t> BananaMonkey(int frames);
 
 }  // namespace art2

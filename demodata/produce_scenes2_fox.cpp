@@ -34,8 +34,8 @@ void WriteSounds(DemoTree& tree) {
 }  // namespace
 
 void ProduceFoxScene(DemoTree& tree) {
-  tree.WriteBitmap(In(kFoxSpriteFolder, kBackground), art2::FoxWorld());
-  tree.WriteBitmap(In(kMonkeySpriteFolder, kStonePicture), art2::Stone());
+  art::WriteBitmap(tree, In(kFoxSpriteFolder, kBackground), art2::FoxWorld(), DemoPaletteKind::Story);
+  art::WriteBitmap(tree, In(kMonkeySpriteFolder, kStonePicture), art2::Stone(), DemoPaletteKind::Story);
   for (int i = 0; i < kFoxSpriteCount; ++i) {
     const SpriteFile& f = kSprites[i];
     tree.Write(In(f.folder, f.file), art2::FoxSceneSprite(FoxSprite(i)));

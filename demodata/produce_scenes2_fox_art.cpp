@@ -6,7 +6,7 @@
 
 #include "demodata/produce_scenes2_art.h"
 #include "demodata/rr_writer.h"
-#include "demodata/scenes2_figures.h"
+#include "demodata/scenes2_pen.h"
 
 namespace art2 {
 
@@ -14,43 +14,46 @@ namespace {
 
 using namespace fox;
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
-constexpr int kGroundY = 290;
+constexpr double kGroundY = 290;
 
 double Wave(int k, int n) { return std::sin(2 * M_PI * k / n); }
 
-// A sprite of `count` frames drawn by `draw` on `w` x `h` canvases placed
+const art::Figure kDeer{"\U0001F98C", art::Rgb(170, 100, 50)};
+const art::Figure kHatching{"\U0001F423", art::Rgb(250, 220, 50)};
+const art::Figure kChick{"\U0001F425", art::Rgb(250, 220, 50), 0.5, 0.5, 0.0, 0.5, 0.6, 0.4, art::Rgb(240, 200, 40)};
+const art::Figure kEgg{"\U0001F95A", art::Rgb(250, 250, 240)};
+
+// A sprite of `count` frames drawn by `draw` on `w` x `h` pictures placed
 // at (dx, dy).
 template <class Draw>
 std::vector<uint8_t> Sprite(int count, int w, int h, int dx, int dy, Draw draw) {
-  RrSpriteArt art;
+  RrSpriteArt a;
+  for (int k = 0; k < count; ++k) {
+    art::Picture pic(w, h);
+    draw(pic, k);
+    a.frames.push_back(art::SpriteFrame(pic, art::ArtTarget(kStory), dx, dy));
+  }
+  return EncodeRr(a);
+}
+
+// The same on the 8-bit canvas, for the figures drawn line by line.
+template <class Draw>
+std::vector<uint8_t> CanvasSprite(int count, int w, int h, int dx, int dy, Draw draw) {
+  RrSpriteArt a;
   for (int k = 0; k < count; ++k) {
     Canvas c(w, h, kStory, 0);
     Pen p(c);
     draw(p, k);
-    art.frames.push_back(FrameOf(c, dx, dy));
+    a.frames.push_back(FrameOf(c, dx, dy));
   }
-  return EncodeRr(art);
+  return EncodeRr(a);
 }
 
-void Nest(Pen& p, int cx, int cy) {
-  p.Ellipse(cx, cy, 38, 12, p.Rgb(120, 80, 40));
-  for (int i = -34; i <= 34; i += 6) p.Line(cx + i, cy - 6, cx + i + 5, cy + 6, 0, p.Rgb(170, 120, 60));
-}
-
-void Duck(Pen& p, int cx, int cy, int headDy, bool blink) {
-  p.Ellipse(cx, cy, 22, 12, p.Rgb(150, 110, 70));
-  p.Ellipse(cx - 4, cy - 2, 12, 6, p.Rgb(110, 80, 50));
-  p.Disc(cx + 18, cy - 14 + headDy, 8, p.Rgb(40, 130, 70));
-  p.Triangle(cx + 24, cy - 16 + headDy, cx + 34, cy - 12 + headDy, cx + 24, cy - 10 + headDy, p.Rgb(240, 150, 30));
-  if (!blink) p.Disc(cx + 20, cy - 16 + headDy, 1, p.Rgb(10, 10, 10));
-}
-
-void Duckling(Pen& p, int cx, int cy, double wing) {
-  p.Ellipse(cx, cy, 8, 6, p.Rgb(250, 220, 50));
-  p.Disc(cx + 6, cy - 6, 5, p.Rgb(250, 220, 50));
-  p.Triangle(cx + 10, cy - 7, cx + 15, cy - 5, cx + 10, cy - 4, p.Rgb(240, 140, 30));
-  p.Dot(cx + 7, cy - 7, p.Rgb(10, 10, 10));
-  p.Triangle(cx - 4, cy - 2, cx + 4, cy - 2, cx - 2, cy - 2 - int(8 * wing), p.Rgb(230, 190, 40));
+void Nest(art::Picture& p, double cx, double cy) {
+  art::Ellipse(p, cx, cy, 40, 13, art::Rgb(120, 80, 40), art::kWoodDark, 2);
+  for (int i = -34; i <= 34; i += 7) {
+    art::Line(p, {cx + i, cy - 7}, {cx + i + 6, cy + 6}, art::Rgb(176, 126, 64), 1.5);
+  }
 }
 
 void Crane(Pen& p, int k, bool dancing, int neckBend) {
@@ -94,61 +97,6 @@ void Heron(Pen& p, int neckDown, bool fish, int swallow) {
   if (fish) p.Ellipse(hx + 22, hy + 6 + swallow, 7, 3, p.Rgb(240, 120, 40));
 }
 
-void Deer(Pen& p, int x, int y, int headDown, double legs) {
-  const uint8_t brown = p.Rgb(170, 100, 50);
-  const uint8_t dark = p.Rgb(90, 50, 20);
-  p.Limb(x - 28, y + 10, 38, 20 * legs, 2, brown);
-  p.Limb(x - 18, y + 10, 38, -10 * legs, 2, brown);
-  p.Limb(x + 22, y + 10, 38, -20 * legs, 2, brown);
-  p.Limb(x + 30, y + 10, 38, 10 * legs, 2, brown);
-  p.Ellipse(x, y, 40, 18, brown);
-  for (int i = -24; i <= 20; i += 11) p.Disc(x + i, y - 6, 2, p.Rgb(250, 240, 220));
-  p.Ellipse(x - 42, y - 8, 5, 4, p.Rgb(250, 240, 220));
-  const int hx = x + 46;
-  const int hy = y - 30 + headDown;
-  p.Line(x + 30, y - 8, hx - 4, hy + 6, 5, brown);
-  p.Ellipse(hx, hy, 11, 8, brown);
-  p.Ellipse(hx - 6, hy - 10, 3, 6, brown);
-  p.Line(hx - 2, hy - 10, hx - 8, hy - 26, 0, dark);
-  p.Line(hx - 6, hy - 20, hx - 14, hy - 24, 0, dark);
-  p.Dot(hx + 3, hy - 2, p.Rgb(10, 10, 10));
-  p.Disc(hx + 10, hy + 2, 2, dark);
-}
-
-void Fox(Pen& p, int frame) {
-  const uint8_t orange = p.Rgb(230, 120, 30);
-  const uint8_t white = p.Rgb(250, 250, 245);
-  const uint8_t ink = p.Rgb(25, 20, 20);
-  const bool running = (frame >= 12 && frame <= 15) || (frame >= 20 && frame <= 23);
-  if (running) {
-    const double stride = Wave(frame, 4) * (frame <= 15 ? 1.4 : 1.0);
-    p.Ellipse(55, 58, 30, 12, orange);
-    p.Limb(35, 62, 22, 40 * stride + 20, 2, orange);
-    p.Limb(75, 62, 22, -40 * stride - 20, 2, orange);
-    p.Ellipse(15, 54, 18, 7, orange);
-    p.Ellipse(2, 54, 5, 5, white);
-    p.Triangle(80, 42, 104, 52, 80, 62, orange);
-    p.Triangle(82, 44, 86, 30, 92, 46, orange);
-    p.Dot(92, 48, ink);
-    p.Dot(104, 52, ink);
-    return;
-  }
-  const int hop = frame >= 24 && frame <= 27 ? int(6 * std::fabs(Wave(frame - 24, 4))) : 0;
-  const double wag = frame >= 32 && frame <= 35 ? Wave(frame - 32, 4) : 0;
-  // Sitting: the tail curls round, the head up, ears pointed.
-  p.Ellipse(30 + int(8 * wag), 74 - hop, 22, 8, orange);
-  p.Ellipse(12 + int(10 * wag), 72 - hop, 6, 5, white);
-  p.Ellipse(55, 60 - hop, 18, 24, orange);
-  p.Ellipse(60, 66 - hop, 8, 14, white);
-  p.Triangle(46, 34 - hop, 84, 34 - hop, 66, 58 - hop, orange);
-  p.Triangle(48, 34 - hop, 52, 16 - hop, 60, 34 - hop, orange);
-  p.Triangle(72, 34 - hop, 80, 16 - hop, 84, 34 - hop, orange);
-  p.Triangle(60, 48 - hop, 72, 48 - hop, 66, 58 - hop, white);
-  p.Disc(58, 40 - hop, 2, ink);
-  p.Disc(74, 40 - hop, 2, ink);
-  p.Disc(66, 57 - hop, 2, ink);
-}
-
 // A swing hanging from the beam: its seat swings on two ropes.
 void Swing(Pen& p, int k, int phase, bool painted) {
   const double a = 0.2 * Wave(k + phase, 16);
@@ -161,74 +109,85 @@ void Swing(Pen& p, int k, int phase, bool painted) {
   p.Rect(sx - 26, sy, 52, 7, painted ? p.Rgb(220, 60, 50) : p.Rgb(140, 90, 40));
 }
 
-void MonkeyMorph(Pen& p, int k) {
+// The fox's frames: 12..15 running fast, 20..23 running, 24 sitting still,
+// 24..27 hopping, 32..35 wagging its tail; the rest sitting.
+art::Pose FoxPose(int frame) {
+  art::Pose pose;
+  pose.mirror = true;  // the font's fox faces left; this one looks and runs right
+  if (frame >= 12 && frame <= 15) {
+    pose = art::Clip(art::Motion::Walk, 4, true)[size_t(frame - 12)];
+    pose.sx = 1.15;
+    pose.sy = 0.9;
+  } else if (frame >= 20 && frame <= 23) {
+    pose = art::Clip(art::Motion::Walk, 4, true)[size_t(frame - 20)];
+  } else if (frame >= 25 && frame <= 27) {
+    pose = art::Clip(art::Motion::Jump, 4, true)[size_t(frame - 24)];
+  } else if (frame >= 32 && frame <= 35) {
+    pose = art::Clip(art::Motion::Idle, 4, true)[size_t(frame - 32)];
+    pose.tilt = 4 * Wave(frame, 4);
+  }
+  return pose;
+}
+
+void MonkeyMorph(art::Picture& p, int k) {
   // 0..7 the child becomes the monkey, 8..15 the monkey the child.
   const int t = k < 8 ? k : 15 - k;
   if (t < 4) {
-    ChildPose s;
-    s.frontArm = 40 * t;
-    DrawChild(p, s);
+    art::Paste(p, ChildPicture(t), 0, 0);
   } else {
-    MonkeyPose m;
-    m.armFront = 150;
-    DrawMonkey(p, 30, 84, m);
+    art::DrawFigure(p, art::kMonkey, {2, 70, 56, 68}, art::Clip(art::Motion::Jump, 4)[size_t(t - 4)]);
   }
-  const uint8_t star = p.Rgb(255, 240, 80);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4 + k * 0.3;
-    const int r = 18 + 5 * std::min(t, 7 - t);
-    p.Disc(30 + int(r * std::cos(a)), 70 + int(r * 1.6 * std::sin(a)), 2, star);
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * M_PI / 3 + k * 0.4;
+    const double r = 16 + 5 * std::min(t, 7 - t);
+    art::DrawFigure(p, art::kStar, {30 + r * std::cos(a) - 5, 80 + 1.6 * r * std::sin(a) - 5, 10, 10});
   }
 }
 
 }  // namespace
 
-Canvas FoxWorld() {
-  Canvas c(scene2::kWorldWidth, scene2::kWorldHeight, kStory, 0);
-  c.VerticalGradient(0, kGroundY, 140, 200, 250, 220, 240, 250);
-  c.Hills(kGroundY - 20, 30, 420, c.Color(150, 190, 140));
-  c.VerticalGradient(kGroundY, scene2::kWorldHeight - kGroundY, 110, 190, 80, 60, 140, 50);
-  Pen p(c);
-  // The path along which the walker walks.
-  p.Rect(0, 396, scene2::kWorldWidth, 26, p.Rgb(200, 170, 120));
-  // The old oak with the nest, at the left end; a sign to the frog pond.
-  p.Rect(178, 80, 50, 320, p.Rgb(110, 70, 35));
-  for (int i = 0; i < 9; ++i) p.Disc(110 + i * 25, 50 + int(30 * std::sin(i)), 55, p.Rgb(60, 140 + (i % 3) * 15, 60));
-  p.Rect(30, 330, 8, 70, p.Rgb(120, 80, 40));
-  p.Rect(10, 320, 60, 22, p.Rgb(200, 150, 90));
-  c.Text(16, 324, "< FROGS", c.Color(60, 30, 10), 1);
+art::Picture FoxWorld() {
+  art::Picture p(scene2::kWorldWidth, scene2::kWorldHeight);
+  art::DrawSky(p, art::kSkyTop, art::kSkyLow, kGroundY);
+  art::DrawSun(p, 960, 70, 34);
+  for (int i = 0; i < 6; ++i) art::DrawCloud(p, 150 + i * 330, 60 + 25 * (i % 2), 150);
+  art::DrawHills(p, kGroundY - 30, 25, 420, 0.7, art::Rgb(150, 196, 130), art::Rgb(120, 176, 100));
+  art::VerticalGradient(p, {0, kGroundY, double(scene2::kWorldWidth), scene2::kWorldHeight - kGroundY},
+                        art::Rgb(120, 186, 84), art::kGrassDark);
+  art::DrawPath(p, {{0, 412}, {640, 408}, {1280, 414}, {1920, 410}}, 30);
+  // The old oak with the nest high up, and a sign to the frogs' pond.
+  art::DrawTree(p, 203, 405, 420, art::TreeKind::Round);
+  art::FillBox(p, {30, 330, 8, 70}, art::kWoodDark);
+  art::RoundBox(p, {4, 312, 84, 26}, 4, art::Rgb(214, 170, 100), art::kWoodDark, 2);
+  art::DrawText(p, {8, 314, 76, 22}, "< FROGS", art::TitleStyle(14));
   // The crane's pond with reeds.
-  p.Ellipse(455, 420, 100, 22, p.Rgb(80, 140, 220));
-  for (int i = 0; i < 6; ++i) p.Line(370 + i * 34, 420, 366 + i * 34, 360, 1, p.Rgb(60, 120, 40));
+  art::DrawPond(p, {350, 396, 210, 40});
+  for (int i = 0; i < 6; ++i) art::Line(p, {372.0 + i * 34, 420}, {366.0 + i * 34, 360}, art::kGrassDark, 2);
   // The swings' frame.
-  const uint8_t wood = p.Rgb(140, 90, 40);
-  p.Rect(566, 10, 12, 390, wood);
-  p.Rect(1166, 10, 12, 390, wood);
-  p.Rect(560, 10, 624, 14, wood);
+  art::FillBox(p, {566, 10, 12, 390}, art::kWood);
+  art::FillBox(p, {1166, 10, 12, 390}, art::kWood);
+  art::FillBox(p, {560, 10, 624, 14}, art::kWoodDark);
+  art::DrawBush(p, 1240, 405, 90);
   // The heron's pond.
-  p.Ellipse(1490, 360, 120, 28, p.Rgb(70, 130, 220));
-  for (int i = 0; i < 5; ++i) p.Line(1380 + i * 50, 365, 1376 + i * 50, 300, 1, p.Rgb(60, 120, 40));
+  art::DrawPond(p, {1370, 330, 240, 60});
+  for (int i = 0; i < 5; ++i) art::Line(p, {1382.0 + i * 50, 365}, {1376.0 + i * 50, 300}, art::kGrassDark, 2);
   // The stream past the stone, and the deer's meadow by the trees.
-  for (int x = 1450; x < scene2::kWorldWidth; ++x) {
-    const int y = 355 + int(12 * std::sin(x / 60.0));
-    for (int j = 0; j < 14; ++j) c.Set(x, y + j, c.Color(80, 150, 230));
-  }
-  for (int i = 0; i < 4; ++i) {
-    p.Rect(1760 + i * 40, 120, 12, 180, p.Rgb(110, 70, 35));
-    p.Disc(1766 + i * 40, 110, 34, p.Rgb(50, 130, 60));
-  }
-  p.Rect(1880, 330, 8, 70, p.Rgb(120, 80, 40));
-  p.Rect(1850, 320, 66, 22, p.Rgb(200, 150, 90));
-  c.Text(1854, 324, "GEESE >", c.Color(60, 30, 10), 1);
-  return c;
+  std::vector<art::Pt> bank;
+  for (int x = 1440; x <= scene2::kWorldWidth; x += 20) bank.push_back({double(x), 352 + 12 * std::sin(x / 60.0)});
+  for (int x = scene2::kWorldWidth; x >= 1440; x -= 20) bank.push_back({double(x), 368 + 12 * std::sin(x / 60.0)});
+  art::Polygon(p, bank, art::kWater);
+  for (int i = 0; i < 4; ++i) art::DrawTree(p, 1770 + i * 42, 300, 190, art::TreeKind::Pine);
+  art::FillBox(p, {1880, 330, 8, 70}, art::kWoodDark);
+  art::RoundBox(p, {1830, 312, 86, 26}, 4, art::Rgb(214, 170, 100), art::kWoodDark, 2);
+  art::DrawText(p, {1834, 314, 78, 22}, "GEESE >", art::TitleStyle(14));
+  return p;
 }
 
-Canvas Stone() {
-  Canvas c(60, 30, kStory, 0);
-  Pen p(c);
-  p.Ellipse(30, 16, 29, 13, p.Rgb(130, 130, 125));
-  p.Ellipse(24, 11, 14, 5, p.Rgb(170, 170, 165));
-  return c;
+art::Picture Stone() {
+  art::Picture p(60, 30);
+  art::Ellipse(p, 30, 16, 28, 12, art::Rgb(130, 130, 125), art::Rgb(90, 90, 90), 1.5);
+  art::Ellipse(p, 24, 11, 13, 4, art::Rgb(172, 172, 166));
+  return p;
 }
 
 std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite) {
@@ -243,27 +202,32 @@ std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite) {
     case SpriteSecondGuide:
       return SecondGuideSprite();
     case SpriteNest:  // the mother duck on her nest, bobbing her head
-      return Sprite(count, 110, 70, 150, 30, [](Pen& p, int k) {
-        Nest(p, 55, 52);
-        Duck(p, 50, 40, (k % 4 == 1) ? 3 : 0, k % 7 == 0);
+      return Sprite(count, 110, 70, 150, 30, [](art::Picture& p, int k) {
+        Nest(p, 55, 54);
+        art::Pose pose = art::Clip(art::Motion::Idle, 4, true)[size_t(k % 4)];
+        art::DrawFigure(p, art::kDuck, {28, 6, 54, 46}, pose);
       });
     case SpriteNestHatch:  // she steps aside and the egg cracks open
-      return Sprite(count, 110, 70, 150, 30, [](Pen& p, int k) {
-        Nest(p, 55, 52);
-        Duck(p, 22 - k, 36, 0, false);
-        p.Ellipse(70, 44, 8, 10, p.Rgb(250, 250, 240));
-        for (int i = 0; i < std::min(k, 4); ++i) p.Line(64 + i * 3, 40 + (i % 2) * 3, 67 + i * 3, 44 - (i % 2) * 3, 0, p.Rgb(40, 40, 40));
-        if (k >= 5) Duckling(p, 70, 38 - (k - 5) * 2, 0);
+      return Sprite(count, 110, 70, 150, 30, [](art::Picture& p, int k) {
+        Nest(p, 55, 54);
+        art::DrawFigure(p, art::kDuck, {2.0 - k, 12, 40, 36}, art::Pose{true});
+        art::Pose shake;
+        shake.tilt = (k % 2 ? 8 : -8) * (k < 5);
+        art::DrawFigure(p, k < 5 ? kEgg : kHatching, {56, 20, 32, 32}, shake);
       });
     case SpriteNestFly:  // the duckling flutters up and lands on the rim
-      return Sprite(count, 110, 90, 150, 10, [](Pen& p, int k) {
-        Nest(p, 55, 72);
-        Duck(p, 22, 58, 0, false);
-        const int h = k < 5 ? k * 8 : (7 - k) * 8;
-        Duckling(p, 70 + k * 2, 56 - h, k % 2 ? 1 : -1);
+      return Sprite(count, 110, 90, 150, 10, [](art::Picture& p, int k) {
+        Nest(p, 55, 74);
+        art::DrawFigure(p, art::kDuck, {2, 32, 40, 36}, art::Pose{true});
+        const double h = k < 5 ? k * 8 : (7 - k) * 8;
+        art::Pose fly;
+        fly.mirror = true;
+        fly.wings = true;
+        fly.wing = k % 2 ? 1 : -1;
+        art::DrawFigure(p, kChick, {56.0 + k * 2, 40 - h, 28, 28}, fly);
       });
     case SpriteCrane:
-      return Sprite(count, 170, 230, 370, 190, [](Pen& p, int k) {
+      return CanvasSprite(count, 170, 230, 370, 190, [](Pen& p, int k) {
         if (k >= 16) {
           Crane(p, k, true, 0);
         } else {
@@ -271,68 +235,66 @@ std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite) {
         }
       });
     case SpriteHeron:  // it stands still, then strikes at the water
-      return Sprite(count, 200, 180, 1390, 185, [count](Pen& p, int k) {
+      return CanvasSprite(count, 200, 180, 1390, 185, [count](Pen& p, int k) {
         Heron(p, int(60 * std::sin(M_PI * k / count)), false, 0);
       });
     case SpriteHeronFish:  // it dives, comes up with a fish and swallows it
-      return Sprite(count, 200, 180, 1390, 185, [](Pen& p, int k) {
+      return CanvasSprite(count, 200, 180, 1390, 185, [](Pen& p, int k) {
         const int down = k < 3 ? k * 25 : std::max(0, 75 - (k - 3) * 25);
         Heron(p, down, k >= 3, k >= 6 ? (k - 5) * 4 : 0);
       });
     case SpriteDeer:  // grazing: the head goes down to the grass and up
-      return Sprite(count, 170, 140, 1700, 205, [count](Pen& p, int k) {
-        Deer(p, 70, 80, int(34 * std::fabs(std::sin(M_PI * k / count))), 0.2);
+      return Sprite(count, 170, 140, 1700, 205, [count](art::Picture& p, int k) {
+        art::Pose pose;
+        pose.mirror = true;
+        pose.tilt = 18 * std::fabs(std::sin(M_PI * k / count));
+        art::DrawFigure(p, kDeer, {20, 10, 130, 128}, pose);
       });
     case SpriteDeerLeap:  // a high leap across the meadow
-      return Sprite(count, 220, 160, 1680, 180, [count](Pen& p, int k) {
+      return Sprite(count, 220, 160, 1680, 180, [count](art::Picture& p, int k) {
         const double t = double(k) / (count - 1);
-        Deer(p, 50 + int(110 * t), 100 - int(80 * std::sin(M_PI * t)), -6, 1.0 - 2.0 * std::fabs(t - 0.5));
+        art::Pose pose;
+        pose.mirror = true;
+        pose.tilt = -20 * std::cos(M_PI * t);
+        art::DrawFigure(p, kDeer, {10 + 100 * t, 40 - 38 * std::sin(M_PI * t), 110, 110}, pose);
       });
     case SpriteDeerDrink:  // drinking from the stream by the stone
-      return Sprite(count, 170, 140, 1700, 205, [](Pen& p, int k) {
-        Deer(p, 70, 80, 40 + (k % 2) * 4, 0.2);
-        if (k % 3 == 2) p.Ellipse(126, 128, 8, 2, p.Rgb(200, 230, 255));
+      return Sprite(count, 170, 140, 1700, 205, [](art::Picture& p, int k) {
+        art::Pose pose;
+        pose.tilt = 26 + 4 * (k % 2);
+        art::DrawFigure(p, kDeer, {20, 10, 130, 128}, pose);
+        if (k % 3 == 2) art::Ellipse(p, 20, 130, 10, 3, art::Rgb(200, 230, 255));
       });
     case SpriteFox:
-      return Sprite(count, 110, 90, 0, 70, [](Pen& p, int k) { Fox(p, k); });
+      return Sprite(count, 110, 90, 0, 70, [](art::Picture& p, int k) {
+        art::DrawFigure(p, art::kFox, {8, 6, 94, 84}, FoxPose(k));
+      });
     case SpriteRiderSwing:
-      return Sprite(count, 120, 340, 0, 0, [](Pen& p, int k) { Swing(p, k, 0, true); });
+      return CanvasSprite(count, 120, 340, 0, 0, [](Pen& p, int k) { Swing(p, k, 0, true); });
     case SpriteEmptySwing:
-      return Sprite(count, 120, 340, 0, 0, [](Pen& p, int k) { Swing(p, k, 5, false); });
+      return CanvasSprite(count, 120, 340, 0, 0, [](Pen& p, int k) { Swing(p, k, 5, false); });
     case SpriteRider:  // the little monkey waits under the swing and waves
-      return Sprite(count, 70, 60, 25, 0, [](Pen& p, int k) {
-        MonkeyPose m;
-        m.armFront = 150 + 25 * Wave(k, 8);
-        m.legFront = 70;
-        m.legBack = 60;
-        DrawMonkey(p, 30, 2, m);
+      return Sprite(count, 70, 60, 25, 0, [](art::Picture& p, int k) {
+        art::DrawFigure(p, art::kMonkey, {8, 4, 48, 54}, art::Clip(art::Motion::Wave, 8)[size_t(k % 8)]);
       });
     case SpriteLeap:  // up onto the swing, arms reaching for the ropes
-      return Sprite(count, 120, 150, 0, 0, [count](Pen& p, int k) {
+      return Sprite(count, 120, 150, 0, 0, [count](art::Picture& p, int k) {
         const double t = double(k) / (count - 1);
-        MonkeyPose m;
-        m.armFront = 170;
-        m.armBack = -170;
-        m.legFront = 30 * (1 - t);
-        DrawMonkey(p, 20 + int(70 * t), 95 - int(90 * t), m);
+        art::Pose pose = art::Clip(art::Motion::Jump, count)[size_t(k)];
+        pose.tilt = 20 * t;
+        art::DrawFigure(p, art::kMonkey, {10 + 60 * t, 90 - 84 * t, 50, 56}, pose);
       });
-    case SpriteMonkeyFace:  // the monkey with the bananas it caught
-      return Sprite(count, 70, 70, 0, 0, [](Pen& p, int k) {
-        MonkeyPose m;
-        m.banana = k >= 2;
-        m.armFront = 120;
-        DrawMonkey(p, 34, 6, m);
-      });
+    case SpriteMonkeyFace:
+      return BananaMonkey(count);
     case SpriteMonkeyHang:  // hanging from the swing's rope, ready to go
-      return Sprite(count, 70, 110, 0, 0, [](Pen& p, int k) {
-        p.Line(35, 0, 35, 20, 0, p.Rgb(200, 170, 110));
-        MonkeyPose m;
-        m.armFront = 180 + 10 * Wave(k, 4);
-        m.armBack = -180;
-        DrawMonkey(p, 35 + int(4 * Wave(k, 4)), 36, m);
+      return Sprite(count, 70, 110, 0, 0, [](art::Picture& p, int k) {
+        art::Line(p, {35, 0}, {35 + 4 * Wave(k, 4), 34}, art::Rgb(200, 170, 110), 2);
+        art::Pose pose;
+        pose.tilt = 8 * Wave(k, 4);
+        art::DrawFigure(p, art::kMonkey, {8 + 4 * Wave(k, 4), 30, 54, 72}, pose);
       });
     case SpriteTurnIntoMonkey:
-      return Sprite(count, 60, 140, 0, 0, [](Pen& p, int k) { MonkeyMorph(p, k); });
+      return Sprite(count, 60, 140, 0, 0, [](art::Picture& p, int k) { MonkeyMorph(p, k); });
     default:
       return {};
   }

@@ -1,5 +1,5 @@
-// The shared sprites the second-series scenes draw: the guide and the
-// pictures of the questions.
+// The shared sprites the second-series scenes draw: the guide, the
+// sparkles and the pictures of the questions.
 #include "demodata/generator.h"
 #include "demodata/produce_scenes2_art.h"
 #include "demodata/tree.h"
@@ -20,6 +20,7 @@ int H(const plat::Rect& r) { return r.Height(); }
 
 void ProduceSecondSeriesShared(DemoTree& tree) {
   tree.Write(SharedPath(SpriteGuide), art2::GuideSprite());
+  tree.Write(SharedPath(SpriteFlash), art2::SparkleSprite());
   tree.Write(SharedPath(SpriteWant), art2::LessonQuestionPanel());
   tree.Write(SharedPath(SpriteS4x), art2::FinalChoicePanel());
   const YesNoQuestion& lesson = kYesNoQuestions[QuestionLesson];

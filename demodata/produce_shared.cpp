@@ -3,6 +3,7 @@
 // item names, "VelStr.txt" and "InsPath.dat".
 #include <string>
 
+#include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
 #include "demodata/canvas.h"
 #include "demodata/generator.h"
@@ -25,7 +26,7 @@ constexpr int kMenuY = 218;
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 48;
 constexpr int kItemLeft[] = {175, 220, 265, 302, 342, 378, 416, 458};
-constexpr const char* kItemLabels[] = {"MAP", "GO", "GAME", "TALE", "HELP", "HOME", "VOL"};
+constexpr const char* kItemLabels[] = {"FOLD", "GO", "PLAY", "TALE", "HELP", "HOME", "VOL"};
 constexpr int kSceneLeft[] = {172, 228, 286, 344, 401};
 constexpr const char* kSceneLabels[] = {"HAWK", "BEAR", "FROG", "FOX", "GOOSE"};
 constexpr int kSceneRowY = 267;
@@ -34,42 +35,54 @@ RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) {
   return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
 }
 
+// The menu's pictures: a wooden bar of buttons, each with its picture
+// and a short name, and the row of the five scenes' animals below it.
+const art::Figure* const kItemIcons[] = {&art::kScissors, &art::kTree,  &art::kTrophy, &art::kBook,
+                                         &art::kSpeaker,  &art::kHouse, &art::kMusic};
+const art::Figure* const kSceneIcons[] = {&art::kHawk, &art::kBear, &art::kFrog, &art::kFox, &art::kGoose};
+
+art::ButtonLook MenuButtonLook() {
+  art::ButtonLook look;
+  look.face = art::Rgb(230, 170, 80);
+  look.radius = 6;
+  return look;
+}
+
 // The panel: `shown` of 3 opening steps (3 = open), items lit or not.
 RrFrameArt MenuPanel(int shown, bool lit) {
-  Canvas c(kMenuWidth, kMenuHeight, kStory);
+  art::Picture pic(kMenuWidth, kMenuHeight);
   const int visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4;
-  c.FillRect(0, 0, visible, kMenuHeight, c.Color(120, 70, 30));
-  c.FrameRect(0, 0, visible, kMenuHeight, c.Color(250, 220, 140), 2);
+  art::DrawPanel(pic, {0, 0, double(visible), double(kMenuHeight)}, art::PanelKind::Wood);
   if (shown >= 3) {
     for (int i = 0; i < 7; ++i) {
-      const int x = kItemLeft[i] - kMenuX;
-      const int w = kItemLeft[i + 1] - kItemLeft[i];
-      c.FillRect(x + 2, 4, w - 4, kMenuHeight - 8, lit ? c.Color(255, 230, 90) : c.Color(200, 150, 90));
-      c.Label(x, 0, w, kMenuHeight, kItemLabels[i], lit ? c.Color(120, 20, 20) : c.Color(255, 255, 255),
-              c.Color(60, 30, 10), 1);
+      const double x = kItemLeft[i] - kMenuX;
+      const double w = kItemLeft[i + 1] - kItemLeft[i];
+      art::DrawButton(pic, {x + 1, 2, w - 2, kMenuHeight - 4.0}, kItemLabels[i],
+                      lit ? art::Press::Lit : art::Press::Face, MenuButtonLook(), kItemIcons[i]);
     }
   }
-  return FrameFrom(c, kMenuX, kMenuY);
+  return art::SpriteFrame(pic, art::ArtTarget(kStory), kMenuX, kMenuY);
 }
 
 RrFrameArt SceneRow(bool lit) {
-  Canvas c(kMenuWidth, kMenuHeight, kStory);
-  c.FillRect(0, 0, kMenuWidth, kMenuHeight, c.Color(90, 60, 30));
+  art::Picture pic(kMenuWidth, kMenuHeight);
+  art::DrawPanel(pic, {0, 0, double(kMenuWidth), double(kMenuHeight)}, art::PanelKind::Wood);
+  art::ButtonLook look = MenuButtonLook();
+  look.face = art::Rgb(160, 200, 120);
   for (int i = 0; i < 5; ++i) {
-    const int x = kSceneLeft[i] - kMenuX;
-    c.FillRect(x, 2, 51, kMenuHeight - 4, lit ? c.Color(255, 230, 90) : c.Color(160, 200, 120));
-    c.Label(x, 0, 51, kMenuHeight, kSceneLabels[i], c.Color(40, 30, 10), c.Color(255, 255, 255), 1);
+    art::DrawButton(pic, {double(kSceneLeft[i] - kMenuX), 2, 51, kMenuHeight - 4.0}, kSceneLabels[i],
+                    lit ? art::Press::Lit : art::Press::Face, look, kSceneIcons[i]);
   }
-  return FrameFrom(c, kMenuX, kSceneRowY);
+  return art::SpriteFrame(pic, art::ArtTarget(kStory), kMenuX, kSceneRowY);
 }
 
 RrFrameArt VolumePanel() {
   // The knob (the slider sprite) runs at y 262 over the 67 pixels from x 396.
-  Canvas c(100, 40, kStory);
-  c.FillRect(0, 0, 100, 40, c.Color(120, 70, 30));
-  c.FillRect(10, 18, 80, 4, c.Color(250, 220, 140));
-  c.Text(4, 2, "MUSIC", c.Color(255, 255, 255), 1);
-  return FrameFrom(c, 386, 250);
+  art::Picture pic(100, 40);
+  art::DrawPanel(pic, {0, 0, 100, 40}, art::PanelKind::Wood);
+  art::DrawFigure(pic, art::kMusic, {2, 2, 14, 14});
+  art::RoundBox(pic, {10, 17, 80, 6}, 3, art::Rgb(250, 220, 140), art::kWoodDark, 1);
+  return art::SpriteFrame(pic, art::ArtTarget(kStory), 386, 250);
 }
 
 void WriteMenu(DemoTree& tree) {
@@ -109,12 +122,11 @@ struct SpriteSize {
 
 // The shared sprites other than the menu, the knob, the tour's hand and
 // host (12, 13, below), the start screen's score bars and host (11, 15,
-// written by the start screen's producer) and the second series' guide
-// and question pictures (their own producer).
+// written by the start screen's producer) and the second series' guide,
+// sparkles and question pictures (their own producer).
 constexpr SpriteSize kSharedSprites[] = {
     {5, 4, 60, 60, kStory},
     {14, 8, 120, 140, DemoPaletteKind::Interface},
-    {16, 4, 64, 64, kStory},
 };
 
 // The tour's pointing hand: drawn with its top-left corner on the item it
