@@ -24,6 +24,11 @@ std::vector<uint8_t> LessonQuestionPanel();  // "want.rr"
 std::vector<uint8_t> AnswerPicture(bool yes, int width, int height);  // "wyes", "wno", "yyes", "yno"
 std::vector<uint8_t> FinalChoicePanel();    // "s4x.rr"
 
+// Their frames, one per frame number (for the tests).
+std::vector<RrFrameArt> GuideFrames();
+std::vector<RrFrameArt> WalkerStandingFrames();
+std::vector<RrFrameArt> WalkerWalkingFrames();
+
 // The sprites both second-series scenes load.
 std::vector<uint8_t> WalkerStandingSprite();  // "morph01.rr"
 std::vector<uint8_t> WalkerWalkingSprite();   // "morph02.rr"

@@ -125,7 +125,7 @@ RrFrameArt StandingFrame(int frame) {
   } else if (name == "listen") {
     s.handAtEar = true;
   } else if (name == "nod") {
-    s.headDy = k == 2 ? 4 : (k % 2 ? 2 : 0);
+    s.headDy = 1 + 2 * std::min(k, 4 - k);
   } else if (name == "talk") {
     s.mouth = frame % 2 ? 0.9 : 0.3;
     s.frontArm = 30 + 15 * (frame % 2);
@@ -135,6 +135,10 @@ RrFrameArt StandingFrame(int frame) {
     s.backArm = -20;
   } else if (name == "look left") {
     s.frontArm = 12;
+  } else if (Starts(name, "hands down, waiting") || Starts(name, "waiting")) {
+    s.frontArm = 24;
+    s.backArm = -24;
+    s.mouth = 0.15;
   } else if (Starts(name, "hand on chin")) {
     s.handOnChin = true;
   } else if (Starts(name, "wonder")) {
@@ -190,7 +194,7 @@ void DrawGuide(art::Picture& pic, int frame) {
     box = {42, 0, 36, 36};
     pose.wing = k % 2 ? 0.4 : -0.4;
   } else if (name == "bow hello") {
-    pose.tilt = 6.0 * std::min(k, 5 - k) * (pose.mirror ? 1 : -1);
+    pose.tilt = 6.0 * (k <= 3 ? k : 6 - k) * (pose.mirror ? 1 : -1);
     pose.wing = -0.6;
   }
   art::DrawFigure(pic, art::kBird, box, pose);
@@ -233,10 +237,19 @@ RrFrameArt QuestionPanelFrame(int frame) {
 }
 
 template <class Frame>
-std::vector<uint8_t> Encode(int frames, Frame frame) {
+std::vector<RrFrameArt> Frames(int frames, Frame frame) {
+  std::vector<RrFrameArt> out;
+  for (int f = 0; f < frames; ++f) out.push_back(frame(f));
+  return out;
+}
+std::vector<uint8_t> Encode(std::vector<RrFrameArt> frames) {
   RrSpriteArt art;
-  for (int f = 0; f < frames; ++f) art.frames.push_back(frame(f));
+  art.frames = std::move(frames);
   return EncodeRr(art);
+}
+template <class Frame>
+std::vector<uint8_t> Encode(int frames, Frame frame) {
+  return Encode(Frames(frames, frame));
 }
 
 const art::Figure kYesMark{"\u2705", art::Rgb(60, 170, 70)};
@@ -245,9 +258,12 @@ const art::Figure kMonkeyFace{"\U0001F435", art::Rgb(150, 100, 60)};
 
 }  // namespace
 
-std::vector<uint8_t> GuideSprite() { return Encode(scene2::kGuideFrameCount, GuideFrame); }
-std::vector<uint8_t> WalkerStandingSprite() { return Encode(scene2::kStandingFrameCount, StandingFrame); }
-std::vector<uint8_t> WalkerWalkingSprite() { return Encode(scene2::kWalkingFrameCount, WalkingFrame); }
+std::vector<RrFrameArt> GuideFrames() { return Frames(scene2::kGuideFrameCount, GuideFrame); }
+std::vector<RrFrameArt> WalkerStandingFrames() { return Frames(scene2::kStandingFrameCount, StandingFrame); }
+std::vector<RrFrameArt> WalkerWalkingFrames() { return Frames(scene2::kWalkingFrameCount, WalkingFrame); }
+std::vector<uint8_t> GuideSprite() { return Encode(GuideFrames()); }
+std::vector<uint8_t> WalkerStandingSprite() { return Encode(WalkerStandingFrames()); }
+std::vector<uint8_t> WalkerWalkingSprite() { return Encode(WalkerWalkingFrames()); }
 std::vector<uint8_t> SecondGuideSprite() { return Encode(scene2::kSecondGuideFrameCount, SecondGuideFrame); }
 std::vector<uint8_t> QuestionPanelSprite() { return Encode(scene2::kQuestionPanelFrameCount, QuestionPanelFrame); }
 
