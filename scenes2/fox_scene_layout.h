@@ -8,15 +8,15 @@
 
 namespace fox {
 
-constexpr char kFoxSpriteFolder[] = "..\\paperres\\FoxMonkey\\";
-constexpr char kMonkeySpriteFolder[] = "..\\paperres\\Monkey\\";
-constexpr char kFoxSoundFolder[] = "..\\Wav\\FoxMonkey\\";
-constexpr char kFoxEffectFolder[] = "..\\SoundEffect\\scene4\\";
+inline constexpr char kFoxSpriteFolder[] = "..\\paperres\\FoxMonkey\\";
+inline constexpr char kMonkeySpriteFolder[] = "..\\paperres\\Monkey\\";
+inline constexpr char kFoxSoundFolder[] = "..\\Wav\\FoxMonkey\\";
+inline constexpr char kFoxEffectFolder[] = "..\\SoundEffect\\scene4\\";
 
-constexpr char kBackground[] = "back.bmp";    // in kFoxSpriteFolder, 1920 x 480
-constexpr char kStonePicture[] = "f-stone.bmp";  // in kMonkeySpriteFolder, 60 x 30
-constexpr char kMusic[] = "back.wav";         // in kFoxSoundFolder
-constexpr char kAmbientLoop[] = "f1-1asc.wav";  // in kFoxEffectFolder
+inline constexpr char kBackground[] = "back.bmp";    // in kFoxSpriteFolder, 1920 x 480
+inline constexpr char kStonePicture[] = "f-stone.bmp";  // in kMonkeySpriteFolder, 60 x 30
+inline constexpr char kMusic[] = "back.wav";         // in kFoxSoundFolder
+inline constexpr char kAmbientLoop[] = "f1-1asc.wav";  // in kFoxEffectFolder
 
 // The scene's sprites, in load order.
 enum FoxSprite {
@@ -107,9 +107,9 @@ inline constexpr scene2::Narration kNarrations[] = {
 
 // The questions, the answer words and the spoken help; in the public sound
 // folder (the help in scene2::kHelpFolder).
-constexpr char kFinalQuestion[] = "q1.wav";    // also the lesson question
-constexpr char kReplayQuestion[] = "q2.wav";
-constexpr char kGameQuestion[] = "f2_05.wav";  // in kFoxSoundFolder
+inline constexpr char kFinalQuestion[] = "q1.wav";    // also the lesson question
+inline constexpr char kReplayQuestion[] = "q2.wav";
+inline constexpr char kGameQuestion[] = "f2_05.wav";  // in kFoxSoundFolder
 inline constexpr scene2::Narration kPublicWords[] = {
     {"q1.wav", "Would you like to fold this model?"},
     {"q2.wav", "Do you want to play again?"},
@@ -120,20 +120,20 @@ inline constexpr scene2::Narration kPublicWords[] = {
     {"yes2.wav", "Yes, again!"},
     {"no2.wav", "No more."},
 };
-constexpr char kHelpText[] =
+inline constexpr char kHelpText[] =
     "Move the mouse to the edge of the picture to walk. Click on things to hear their story. "
     "Click on the little guide to open the menu.";
 
 // Effects: the public ones in scene2::kPublicEffectFolder, the scene's in
 // kFoxEffectFolder.
 inline constexpr const char* kPublicEffects[] = {"e-1sa.wav", "e-1sb.wav", "e2-5sa.wav", "E2-8-Dsb.wav"};
-constexpr char kTurnIntoMonkeySound[] = "e2-5sa.wav";
+inline constexpr char kTurnIntoMonkeySound[] = "e2-5sa.wav";
 inline constexpr const char* kSceneEffects[] = {"f1-1asc.wav",  "f1-2-asa.wav", "f1-3-asa.wav",
                                                 "f2-1s.wav",    "f2-6sd.wav",   "f3-1-asa.wav",
                                                 "f3-1-bsa.wav", "f3-2-asa.wav", "f3-2-asb.wav", "f3-2-bsa.wav"};
-constexpr char kSwingCreak[] = "f2-1s.wav";      // loops by the swings until the game is available
-constexpr char kStreamSound[] = "f3-2-asa.wav";  // loops by the stream
-constexpr char kHeronSound[] = "f3-1-asa.wav";
+inline constexpr char kSwingCreak[] = "f2-1s.wav";      // loops by the swings until the game is available
+inline constexpr char kStreamSound[] = "f3-2-asa.wav";  // loops by the stream
+inline constexpr char kHeronSound[] = "f3-1-asa.wav";
 // The looping sounds a visit stops when it ends (besides music and ambient loop).
 inline constexpr const char* kLoopsStoppedOnLeave[] = {"f2-1s.wav", "f3-1-asa.wav", "f3-2-asa.wav"};
 

@@ -14,15 +14,15 @@ constexpr int kWorldHeight = 480;
 constexpr int kViewWidth = 640;
 constexpr int kCameraMax = kWorldWidth - kViewWidth;  // 1280
 
-constexpr char kPublicSpriteFolder[] = "..\\paperres\\public\\";
-constexpr char kPublicSoundFolder[] = "..\\Wav\\public\\";
-constexpr char kPublicEffectFolder[] = "..\\SoundEffect\\public\\";
-constexpr char kHelpFolder[] = "..\\Wav\\demoteach\\";
-constexpr char kStandingSprite[] = "morph01.rr";
-constexpr char kWalkingSprite[] = "morph02.rr";
-constexpr char kQuestionPanelSprite[] = "yw01.rr";
-constexpr char kSecondGuideSprite[] = "yw02.rr";
-constexpr char kHelpNarration[] = "sc_30_1.wav";
+inline constexpr char kPublicSpriteFolder[] = "..\\paperres\\public\\";
+inline constexpr char kPublicSoundFolder[] = "..\\Wav\\public\\";
+inline constexpr char kPublicEffectFolder[] = "..\\SoundEffect\\public\\";
+inline constexpr char kHelpFolder[] = "..\\Wav\\demoteach\\";
+inline constexpr char kStandingSprite[] = "morph01.rr";
+inline constexpr char kWalkingSprite[] = "morph02.rr";
+inline constexpr char kQuestionPanelSprite[] = "yw01.rr";
+inline constexpr char kSecondGuideSprite[] = "yw02.rr";
+inline constexpr char kHelpNarration[] = "sc_30_1.wav";
 
 // A run of frames with what the figure does in it; `first`..`last` inclusive.
 struct NamedPose {
@@ -133,11 +133,11 @@ struct PanelPart {
 inline constexpr PanelPart kFinalHighlights[3] = {
     {{28, 18, 70, 64}, {261, 228}}, {{100, 18, 68, 64}, {333, 228}}, {{50, 82, 82, 50}, {283, 292}}};
 constexpr int kDwellMs = 500;
-constexpr char kFinalModelWord[] = "yes1.wav";
-constexpr char kFinalPanelWord[] = "no1.wav";
-constexpr char kAnswerClick[] = "E2-8-Dsb.wav";    // before an answer word
-constexpr char kQuestionOpens[] = "e-1sa.wav";     // lesson and final questions
-constexpr char kQuestionAnswered[] = "e-1sb.wav";
+inline constexpr char kFinalModelWord[] = "yes1.wav";
+inline constexpr char kFinalPanelWord[] = "no1.wav";
+inline constexpr char kAnswerClick[] = "E2-8-Dsb.wav";    // before an answer word
+inline constexpr char kQuestionOpens[] = "e-1sa.wav";     // lesson and final questions
+inline constexpr char kQuestionAnswered[] = "e-1sb.wav";
 
 // Where the yes and no pictures of a question stand: the top-left corner
 // of their answer areas.
