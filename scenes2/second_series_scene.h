@@ -93,12 +93,13 @@ class CSecondSeriesScene : public CObject {
   ~CSecondSeriesScene() override;
   virtual void Serialize() {}
 
-  // The operations the main window calls.
-  int Enter(CMainWnd* wnd);
+  // The operations the main window calls. A scene whose frame differs in
+  // order (the goose's) composes its own from the pieces below.
+  virtual int Enter(CMainWnd* wnd);
   int Leave();
-  void Update();
-  void OnClick(int flags, int x, int y);
-  void OnMouseMove(int flags, int x, int y);
+  virtual void Update();
+  virtual void OnClick(int flags, int x, int y);
+  virtual void OnMouseMove(int flags, int x, int y);
 
   // A test's sounds in place of the sound manager's (null: the manager's).
   void UseSound(SceneSound* sound) { m_pSound = sound ? sound : &m_soundPort; }
@@ -190,8 +191,7 @@ class CSecondSeriesScene : public CObject {
 
   SceneSetup m_setup;
 
- private:
-  // Visit.
+  // The pieces of a visit and a frame.
   void LoadVisit();
   void StartSounds(bool fromLesson);
   void HandOverToGame();
@@ -227,6 +227,7 @@ class CSecondSeriesScene : public CObject {
 
   plat::Point PointerPos() const;
 
+ private:
   SoundManagerPort m_soundPort;
   const plat::Point* m_pPointer = nullptr;
   SceneSound* m_pSound = &m_soundPort;
