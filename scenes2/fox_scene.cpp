@@ -453,7 +453,7 @@ int CFoxScene::RunFigure(int state) {
       const StepProgress& p = StepOf(14);
       if (m_nPhase == 0 && p.line >= 1) {
         m_nPhase = 1;
-        Sound().Play(Effect(kTurnIntoMonkeySound), false, false);
+        Sound().Play(In(kPublicEffectFolder, kTurnIntoMonkeySound), false, false);
       }
       if (m_nPhase <= 1) DrawAtWorld(SpriteRider, Sprite(SpriteRider) ? Sprite(SpriteRider)->m_nFrame : 0, kRiderPlace.x, kRiderPlace.y);
       if (m_nPhase == 1) {
@@ -501,7 +501,7 @@ int CFoxScene::RunFigure(int state) {
     case 23:  // the monkey turns back into the walker
       if (m_nPhase == 0) {
         if (!m_bSoundStarted) {
-          Sound().Play(Effect(kTurnIntoMonkeySound), false, false);
+          Sound().Play(In(kPublicEffectFolder, kTurnIntoMonkeySound), false, false);
           m_bSoundStarted = true;
         }
         DrawFrame(Sprite(SpriteTurnIntoMonkey), m_nTurnFrame, m_nWalkerX - m_nScrollX, m_nWalkerY);

@@ -127,7 +127,7 @@ inline constexpr char kHelpText[] =
 // Effects: the public ones in scene2::kPublicEffectFolder, the scene's in
 // kFoxEffectFolder.
 inline constexpr const char* kPublicEffects[] = {"e-1sa.wav", "e-1sb.wav", "e2-5sa.wav", "E2-8-Dsb.wav"};
-inline constexpr char kTurnIntoMonkeySound[] = "e2-5sa.wav";
+inline constexpr char kTurnIntoMonkeySound[] = "e2-5sa.wav";  // a public effect
 inline constexpr const char* kSceneEffects[] = {"f1-1asc.wav",  "f1-2-asa.wav", "f1-3-asa.wav",
                                                 "f2-1s.wav",    "f2-6sd.wav",   "f3-1-asa.wav",
                                                 "f3-1-bsa.wav", "f3-2-asa.wav", "f3-2-asb.wav", "f3-2-bsa.wav"};

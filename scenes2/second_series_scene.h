@@ -183,7 +183,6 @@ class CSecondSeriesScene : public CObject {
   void AnimateWalkerPose(int first, int lastExclusive, uint32_t intervalMs);
   void AnimateGuidePose(int first, int lastExclusive, int worldX, bool atX);
   void AnimateSecondGuide(int first, int lastExclusive, int worldX);
-  void AnimateQuestionPanel(int first, int lastExclusive);
   // One step of a timed animation: true when more than `intervalMs` have
   // passed since `last` (which then becomes now).
   static bool Tick(uint32_t& last, uint32_t intervalMs);

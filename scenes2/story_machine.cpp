@@ -191,12 +191,6 @@ void CSecondSeriesScene::AnimateSecondGuide(int first, int last, int worldX) {
   if (Tick(m_dwLastGuidePoseStep, 100) && ++m_nGuideAnimFrame >= last) m_nGuideAnimFrame = first;
 }
 
-void CSecondSeriesScene::AnimateQuestionPanel(int first, int last) {
-  if (m_nGuideAnimFrame < first || m_nGuideAnimFrame >= last) m_nGuideAnimFrame = first;
-  DrawFrame(Sprite(m_setup.questionPanelSprite), m_nGuideAnimFrame, 0, 0);
-  if (Tick(m_dwLastGuidePoseStep, 100) && ++m_nGuideAnimFrame >= last) m_nGuideAnimFrame = first;
-}
-
 void CSecondSeriesScene::SaveState() {
   m_saved.valid = 1;
   m_saved.scrollX = m_nScrollX;

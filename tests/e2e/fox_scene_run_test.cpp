@@ -78,6 +78,27 @@ TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   ExpectNothingMissing();
 }
 
+TEST_F(FoxSceneRun, TheMonkeyGameIsTakenUpPlayedAndWonAndTheStoryGoesOn) {
+  // Walk to the swings: the nest's introduction, the pan, the game's.
+  std::string s = ToTheFoxScene() + "move 620 300\nwait 50000\n" + kParkThePointer + "wait 10000\n";
+  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes) + "wait 30000\n";
+  // The placeholder game is won; after the won story the replay question
+  // is declined and the final choice walked past.
+  s += ClickAt(standin::Button(0, 1)) + "wait 15000\n";
+  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].no) + "wait 15000\nclick 10 10\nwait 3000\nquit\n";
+  ASSERT_EQ(run_.Run(s), 0);
+  EXPECT_EQ(ModesFromTheFox(), (std::vector<std::string>{"mode 12 0", "mode 12 1", "mode 12 0"}));
+  const auto trace = run_.Trace();
+  int at = IndexOf(trace, "mode 12 1");
+  for (const char* sound : {"f2_15.wav", "q2.wav", "f2_21.wav", "q1.wav"}) {
+    const std::string folder = std::string(sound).rfind("q", 0) == 0 ? "..\\Wav\\public\\" : "..\\Wav\\FoxMonkey\\";
+    const int next = IndexOf(trace, "sound " + folder + sound + " loop=0 music=0", at);
+    EXPECT_GT(next, at) << sound;
+    at = std::max(at, next);
+  }
+  ExpectNothingMissing();
+}
+
 TEST_F(FoxSceneRun, WalkingThroughTheWholeWorldLeadsToTheGoose) {
   // The pointer stays at the right edge on the game question's no: every
   // click there says no to the game and walks on.
