@@ -19,10 +19,10 @@ art::Picture Stone();
 art::Picture ChildPicture(int pose);
 
 // The shared sprites the second series draws.
-std::vector<uint8_t> GuideSprite();         // "yw00.rr"
-std::vector<uint8_t> LessonQuestionPanel();  // "want.rr"
+std::vector<uint8_t> GuideSprite();                                   // "yw00.rr"
+std::vector<uint8_t> LessonQuestionPanel();                           // "want.rr"
 std::vector<uint8_t> AnswerPicture(bool yes, int width, int height);  // "wyes", "wno", "yyes", "yno"
-std::vector<uint8_t> FinalChoicePanel();    // "s4x.rr"
+std::vector<uint8_t> FinalChoicePanel();                              // "s4x.rr"
 
 // Their frames, one per frame number (for the tests).
 std::vector<RrFrameArt> GuideFrames();

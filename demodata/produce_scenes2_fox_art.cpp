@@ -235,9 +235,8 @@ std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite) {
         }
       });
     case SpriteHeron:  // it stands still, then strikes at the water
-      return CanvasSprite(count, 200, 180, 1390, 185, [count](Pen& p, int k) {
-        Heron(p, int(60 * std::sin(M_PI * k / count)), false, 0);
-      });
+      return CanvasSprite(count, 200, 180, 1390, 185,
+                          [count](Pen& p, int k) { Heron(p, int(60 * std::sin(M_PI * k / count)), false, 0); });
     case SpriteHeronFish:  // it dives, comes up with a fish and swallows it
       return CanvasSprite(count, 200, 180, 1390, 185, [](Pen& p, int k) {
         const int down = k < 3 ? k * 25 : std::max(0, 75 - (k - 3) * 25);

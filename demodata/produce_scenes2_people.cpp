@@ -46,7 +46,7 @@ class Body {
 struct ChildPose {
   double frontArm = 8;  // degrees from hanging down, towards the face
   double backArm = -8;
-  double step = 0;      // -1..1 while walking
+  double step = 0;  // -1..1 while walking
   double mouth = 0;
   double headDy = 0;
   double bob = 0;
@@ -303,15 +303,22 @@ std::vector<uint8_t> FinalChoicePanel() {
     art::DrawPanel(pic, {0, 0, 196, 137}, art::PanelKind::Paper);
     const art::Colour card = lit ? art::Rgb(255, 214, 80) : art::Rgb(240, 232, 210);
     for (const scene2::PanelPart& part : scene2::kFinalHighlights) {
-      art::RoundBox(pic, {double(part.source.left), double(part.source.top), double(part.source.right),
-                          double(part.source.bottom)},
-                    6, card, art::kWoodDark, lit ? 3 : 1);
+      art::RoundBox(
+          pic,
+          {double(part.source.left), double(part.source.top), double(part.source.right), double(part.source.bottom)}, 6,
+          card, art::kWoodDark, lit ? 3 : 1);
     }
     // The three models: the monkey, the fox and the little monkey's face.
     const scene2::PanelPart* p = scene2::kFinalHighlights;
-    art::DrawFigure(pic, art::kMonkey, art::ToBox({p[0].source.left, p[0].source.top, p[0].source.left + 70, p[0].source.top + 64}).Inset(6));
-    art::DrawFigure(pic, art::kFox, art::ToBox({p[1].source.left, p[1].source.top, p[1].source.left + 68, p[1].source.top + 64}).Inset(6));
-    art::DrawFigure(pic, kMonkeyFace, art::ToBox({p[2].source.left, p[2].source.top, p[2].source.left + 82, p[2].source.top + 50}).Inset(4));
+    art::DrawFigure(
+        pic, art::kMonkey,
+        art::ToBox({p[0].source.left, p[0].source.top, p[0].source.left + 70, p[0].source.top + 64}).Inset(6));
+    art::DrawFigure(
+        pic, art::kFox,
+        art::ToBox({p[1].source.left, p[1].source.top, p[1].source.left + 68, p[1].source.top + 64}).Inset(6));
+    art::DrawFigure(
+        pic, kMonkeyFace,
+        art::ToBox({p[2].source.left, p[2].source.top, p[2].source.left + 82, p[2].source.top + 50}).Inset(4));
     a.frames.push_back(art::SpriteFrame(pic, art::ArtTarget(kStory)));
   }
   return EncodeRr(a);

@@ -46,7 +46,8 @@ class Pen {
   }
   // A limb from (x, y), `len` long, at `deg` degrees from straight down
   // towards the facing side; returns its end.
-  void Limb(double x, double y, double len, double deg, int r, uint8_t col, double* ex = nullptr, double* ey = nullptr) {
+  void Limb(double x, double y, double len, double deg, int r, uint8_t col, double* ex = nullptr,
+            double* ey = nullptr) {
     const double a = deg * M_PI / 180.0;
     const double x1 = x + std::sin(a) * len;
     const double y1 = y + std::cos(a) * len;

@@ -246,7 +246,8 @@ void CFoxScene::DrawPointFigures() {
   if (!m_bPoint4Alternate) {
     if (CSprite* deer = Sprite(SpriteDeer)) {
       DrawAtWorld(SpriteDeer, deer->m_nFrame, 0, 0);
-      if (Tick(m_clock.deer, 200) && deer->m_nFrameCount > 0) deer->m_nFrame = (deer->m_nFrame + 1) % deer->m_nFrameCount;
+      if (Tick(m_clock.deer, 200) && deer->m_nFrameCount > 0)
+        deer->m_nFrame = (deer->m_nFrame + 1) % deer->m_nFrameCount;
     }
   } else {
     if (Sound().IsPlaying(Effect(kStreamSound))) Sound().Remove(Effect(kStreamSound));
@@ -268,7 +269,8 @@ void CFoxScene::UpdateSoundZones() {
     int left;
     int right;
   };
-  for (const Zone& z : {Zone{kSwingCreak, kSwingZoneLeft, kSwingZoneRight}, Zone{kStreamSound, kStreamZoneLeft, kStreamZoneRight}}) {
+  for (const Zone& z :
+       {Zone{kSwingCreak, kSwingZoneLeft, kSwingZoneRight}, Zone{kStreamSound, kStreamZoneLeft, kStreamZoneRight}}) {
     const std::string path = Effect(z.sound);
     if (m_nWalkerX >= z.left && m_nWalkerX <= z.right) {
       if (!Sound().IsPlaying(path)) Sound().Play(path, true, false);
@@ -455,7 +457,8 @@ int CFoxScene::RunFigure(int state) {
         m_nPhase = 1;
         Sound().Play(In(kPublicEffectFolder, kTurnIntoMonkeySound), false, false);
       }
-      if (m_nPhase <= 1) DrawAtWorld(SpriteRider, Sprite(SpriteRider) ? Sprite(SpriteRider)->m_nFrame : 0, kRiderPlace.x, kRiderPlace.y);
+      if (m_nPhase <= 1)
+        DrawAtWorld(SpriteRider, Sprite(SpriteRider) ? Sprite(SpriteRider)->m_nFrame : 0, kRiderPlace.x, kRiderPlace.y);
       if (m_nPhase == 1) {
         DrawFrame(Sprite(SpriteTurnIntoMonkey), m_nTurnFrame, m_nWalkerX - m_nScrollX, m_nWalkerY);
         if (Tick(m_clock.turn, 200) && ++m_nTurnFrame > 7) {

@@ -65,9 +65,9 @@ class CFoxScene : public CSecondSeriesScene {
   std::string Effect(const char* file) const;
 
   Clock m_clock;
-  int m_nPhase = 0;         // a figure's phase inside a step
-  int m_nTurnFrame = 0;     // "m-mon.rr"
-  int m_nLeapFrame = 0;     // "jump.rr"
+  int m_nPhase = 0;      // a figure's phase inside a step
+  int m_nTurnFrame = 0;  // "m-mon.rr"
+  int m_nLeapFrame = 0;  // "jump.rr"
   bool m_bSoundStarted = false;
   int m_bHeronZone = 0;
 };

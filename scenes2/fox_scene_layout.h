@@ -13,19 +13,33 @@ inline constexpr char kMonkeySpriteFolder[] = "..\\paperres\\Monkey\\";
 inline constexpr char kFoxSoundFolder[] = "..\\Wav\\FoxMonkey\\";
 inline constexpr char kFoxEffectFolder[] = "..\\SoundEffect\\scene4\\";
 
-inline constexpr char kBackground[] = "back.bmp";    // in kFoxSpriteFolder, 1920 x 480
+inline constexpr char kBackground[] = "back.bmp";       // in kFoxSpriteFolder, 1920 x 480
 inline constexpr char kStonePicture[] = "f-stone.bmp";  // in kMonkeySpriteFolder, 60 x 30
-inline constexpr char kMusic[] = "back.wav";         // in kFoxSoundFolder
-inline constexpr char kAmbientLoop[] = "f1-1asc.wav";  // in kFoxEffectFolder
+inline constexpr char kMusic[] = "back.wav";            // in kFoxSoundFolder
+inline constexpr char kAmbientLoop[] = "f1-1asc.wav";   // in kFoxEffectFolder
 
 // The scene's sprites, in load order.
 enum FoxSprite {
-  SpriteStanding, SpriteWalking, SpriteQuestionPanel, SpriteSecondGuide,
-  SpriteNest, SpriteNestHatch, SpriteNestFly,  // story point 1: "cub", "cuc", "cud"
-  SpriteCrane,                                 // story point 2: "yu"
-  SpriteHeron, SpriteHeronFish,                // story point 3: "ha", "hc"
-  SpriteDeer, SpriteDeerLeap, SpriteDeerDrink,  // story point 4: "la", "lb", "lc"
-  SpriteFox, SpriteRiderSwing, SpriteEmptySwing, SpriteRider, SpriteLeap, SpriteMonkeyFace, SpriteMonkeyHang,
+  SpriteStanding,
+  SpriteWalking,
+  SpriteQuestionPanel,
+  SpriteSecondGuide,
+  SpriteNest,
+  SpriteNestHatch,
+  SpriteNestFly,  // story point 1: "cub", "cuc", "cud"
+  SpriteCrane,    // story point 2: "yu"
+  SpriteHeron,
+  SpriteHeronFish,  // story point 3: "ha", "hc"
+  SpriteDeer,
+  SpriteDeerLeap,
+  SpriteDeerDrink,  // story point 4: "la", "lb", "lc"
+  SpriteFox,
+  SpriteRiderSwing,
+  SpriteEmptySwing,
+  SpriteRider,
+  SpriteLeap,
+  SpriteMonkeyFace,
+  SpriteMonkeyHang,
   SpriteTurnIntoMonkey,
   kFoxSpriteCount,
 };
@@ -107,7 +121,7 @@ inline constexpr scene2::Narration kNarrations[] = {
 
 // The questions, the answer words and the spoken help; in the public sound
 // folder (the help in scene2::kHelpFolder).
-inline constexpr char kFinalQuestion[] = "q1.wav";    // also the lesson question
+inline constexpr char kFinalQuestion[] = "q1.wav";  // also the lesson question
 inline constexpr char kReplayQuestion[] = "q2.wav";
 inline constexpr char kGameQuestion[] = "f2_05.wav";  // in kFoxSoundFolder
 inline constexpr scene2::Narration kPublicWords[] = {
@@ -128,9 +142,9 @@ inline constexpr char kHelpText[] =
 // kFoxEffectFolder.
 inline constexpr const char* kPublicEffects[] = {"e-1sa.wav", "e-1sb.wav", "e2-5sa.wav", "E2-8-Dsb.wav"};
 inline constexpr char kTurnIntoMonkeySound[] = "e2-5sa.wav";  // a public effect
-inline constexpr const char* kSceneEffects[] = {"f1-1asc.wav",  "f1-2-asa.wav", "f1-3-asa.wav",
-                                                "f2-1s.wav",    "f2-6sd.wav",   "f3-1-asa.wav",
-                                                "f3-1-bsa.wav", "f3-2-asa.wav", "f3-2-asb.wav", "f3-2-bsa.wav"};
+inline constexpr const char* kSceneEffects[] = {"f1-1asc.wav",  "f1-2-asa.wav", "f1-3-asa.wav", "f2-1s.wav",
+                                                "f2-6sd.wav",   "f3-1-asa.wav", "f3-1-bsa.wav", "f3-2-asa.wav",
+                                                "f3-2-asb.wav", "f3-2-bsa.wav"};
 inline constexpr char kSwingCreak[] = "f2-1s.wav";      // loops by the swings until the game is available
 inline constexpr char kStreamSound[] = "f3-2-asa.wav";  // loops by the stream
 inline constexpr char kHeronSound[] = "f3-1-asa.wav";
@@ -143,8 +157,8 @@ inline constexpr plat::Rect kWorldRects[5] = {
 constexpr int kStoneRect = 4;
 
 inline constexpr scene2::StoryPoint kStoryPoints[4] = {
-    {kWorldRects[0], 195, 191, 199, 0, false, {0, 0, 240, 360}, 1},  // the duck's nest (Mallard)
-    {kWorldRects[3], 195, 191, 199, 0, true, kWorldRects[3], 19},   // the crane (Crane01)
+    {kWorldRects[0], 195, 191, 199, 0, false, {0, 0, 240, 360}, 1},   // the duck's nest (Mallard)
+    {kWorldRects[3], 195, 191, 199, 0, true, kWorldRects[3], 19},     // the crane (Crane01)
     {kWorldRects[1], 1238, 1234, 1242, 1, true, kWorldRects[1], 25},  // the heron (Crane02)
     {kWorldRects[2], 1575, 1571, 1579, 2, true, kWorldRects[2], 10},  // the deer (Deer)
 };

@@ -9,7 +9,9 @@ namespace fox {
 namespace {
 
 // Poses: G the guide, Y the second guide, W the walker (ranges inclusive).
-constexpr GuidePose G(int first, int last, int worldX = kKeepPlace) { return {GuideSprite::Guide, first, last, worldX}; }
+constexpr GuidePose G(int first, int last, int worldX = kKeepPlace) {
+  return {GuideSprite::Guide, first, last, worldX};
+}
 constexpr GuidePose Y(int first, int last, int worldX = kKeepPlace) {
   return {GuideSprite::SecondGuide, first, last, worldX};
 }
@@ -44,10 +46,8 @@ constexpr StoryLine kPoint4Story[] = {
     {"f3_14.wav", G(12, 16), W(92)},
 };
 constexpr StoryLine kPoint1Intro[] = {
-    {"f1_01.wav", G(31, 36, kNest), W(6, 10)},
-    {"f1_02_01.wav", Y(0, 5, kNest), W(18)},
-    {"f1_02_02.wav", G(17, 21), W(12)},
-    {"f1_03.wav", G(17, 21), W(84, 87)},
+    {"f1_01.wav", G(31, 36, kNest), W(6, 10)}, {"f1_02_01.wav", Y(0, 5, kNest), W(18)},
+    {"f1_02_02.wav", G(17, 21), W(12)},        {"f1_03.wav", G(17, 21), W(84, 87)},
     {"f1_04.wav", G(12, 16), W(86)},
 };
 constexpr StoryLine kPoint3Intro[] = {

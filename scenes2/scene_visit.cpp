@@ -22,17 +22,16 @@ CSecondSeriesScene::CSecondSeriesScene(SceneSetup setup) : m_setup(std::move(set
 
 CSecondSeriesScene::~CSecondSeriesScene() = default;
 
-plat::Surface* CSecondSeriesScene::BackBuffer() const {
-  return m_pMainWnd ? m_pMainWnd->m_pBackBuffer.get() : nullptr;
-}
+plat::Surface* CSecondSeriesScene::BackBuffer() const { return m_pMainWnd ? m_pMainWnd->m_pBackBuffer.get() : nullptr; }
 
 CSprite* CSecondSeriesScene::Sprite(int index) const {
   return index >= 0 && size_t(index) < m_pSprite.size() ? m_pSprite[size_t(index)].get() : nullptr;
 }
 
 CSprite* CSecondSeriesScene::Shared(int index) const {
-  return m_pMainWnd && index >= 0 && size_t(index) < kSharedSpriteCount ? m_pMainWnd->m_pSharedSprite[size_t(index)].get()
-                                                                         : nullptr;
+  return m_pMainWnd && index >= 0 && size_t(index) < kSharedSpriteCount
+             ? m_pMainWnd->m_pSharedSprite[size_t(index)].get()
+             : nullptr;
 }
 
 bool CSecondSeriesScene::Tick(uint32_t& last, uint32_t intervalMs) {
@@ -224,7 +223,8 @@ void CSecondSeriesScene::DrawWalkerAndGuide() {
   CSprite* guide = Shared(SpriteGuide);
   if (m_nWalkOff == 1) {
     if (walking) DrawFrame(walking, walking->m_nFrame, screenX, m_nWalkerY);
-    DrawFrame(guide, m_nWalkOffGuideFrame, m_nWalkOffGuideX - m_nScrollX + kGuidePoseBesideX, m_nWalkerY - kGuideAboveY);
+    DrawFrame(guide, m_nWalkOffGuideFrame, m_nWalkOffGuideX - m_nScrollX + kGuidePoseBesideX,
+              m_nWalkerY - kGuideAboveY);
     if (Tick(m_dwLastWalkOffStep, 100)) {
       m_nWalkerX += 8;
       if (walking) walking->m_nFrame = walking->m_nFrame >= 9 ? 0 : walking->m_nFrame + 1;

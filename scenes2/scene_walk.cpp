@@ -22,7 +22,9 @@ constexpr int kAutoWalkCameraLead = 250;
 int NextInLoop(int frame, int first, int last) { return frame < first || frame >= last ? first : frame + 1; }
 
 // Where a walk in 4-pixel strides from x first reaches or passes t.
-int LandingX(int x, int t) { return x < t ? x + kStride * ((t - x) / kStride) + kStride : x - (kStride * ((x - t) / kStride) + kStride); }
+int LandingX(int x, int t) {
+  return x < t ? x + kStride * ((t - x) / kStride) + kStride : x - (kStride * ((x - t) / kStride) + kStride);
+}
 
 }  // namespace
 
@@ -58,7 +60,8 @@ void CSecondSeriesScene::AutoWalk(uint32_t now) {
       m_nWalkerX += kStride;
       m_bStanding = 0;
       if (walking) walking->m_nFrame = NextInLoop(walking->m_nFrame, kWalkRightFirst, kWalkRightLast);
-      if (m_nWalkerX - m_nScrollX > kCameraLead && m_nScrollX < kCameraMax) m_nScrollX = std::min(m_nScrollX + kStride, kCameraMax);
+      if (m_nWalkerX - m_nScrollX > kCameraLead && m_nScrollX < kCameraMax)
+        m_nScrollX = std::min(m_nScrollX + kStride, kCameraMax);
     } else if (m_nWalkerX > t) {
       m_bFacingRight = 0;
       m_nWalkerX -= kStride;
@@ -114,7 +117,8 @@ void CSecondSeriesScene::StepRight() {
   if (CSprite* walking = Sprite(m_setup.walkingSprite)) {
     walking->m_nFrame = NextInLoop(walking->m_nFrame, kWalkRightFirst, kWalkRightLast);
   }
-  if (m_nWalkerX - m_nScrollX > kCameraLead && m_nScrollX < kCameraMax) m_nScrollX = std::min(m_nScrollX + kStride, kCameraMax);
+  if (m_nWalkerX - m_nScrollX > kCameraLead && m_nScrollX < kCameraMax)
+    m_nScrollX = std::min(m_nScrollX + kStride, kCameraMax);
 }
 
 void CSecondSeriesScene::StepLeft() {

@@ -10,11 +10,11 @@ namespace scene2 {
 
 // A story step's own counters; its start operation resets them.
 struct StepProgress {
-  size_t line = 0;          // the narration being told
+  size_t line = 0;  // the narration being told
   bool lineStarted = false;
-  int figure = 0;           // a FigureProgress
-  bool skipped = false;     // a hand-over step was clicked through
-  int phase = 0;            // a question's phase (its operation 10 answer)
+  int figure = 0;        // a FigureProgress
+  bool skipped = false;  // a hand-over step was clicked through
+  int phase = 0;         // a question's phase (its operation 10 answer)
   int answer = 0;
   bool openingPlayed = false;
 };

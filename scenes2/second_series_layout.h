@@ -34,14 +34,30 @@ struct NamedPose {
 // The walker standing and in the story's poses ("morph01.rr").
 constexpr int kStandingFrameCount = 100;
 inline constexpr NamedPose kWalkerPoses[] = {
-    {0, 5, "stand still"},          {6, 10, "wave hello"},         {11, 11, "stand still"},
-    {12, 12, "point ahead"},        {13, 17, "stand still"},       {18, 18, "look up"},
-    {19, 59, "stand still"},        {60, 64, "breathe facing right"}, {65, 69, "breathe facing left"},
-    {70, 77, "stand still"},        {78, 78, "listen"},            {79, 83, "nod"},
-    {84, 85, "talk"},               {86, 86, "smile"},             {87, 87, "talk"},
-    {88, 89, "stand still"},        {90, 90, "look left"},         {91, 91, "stand still"},
-    {92, 92, "hand on chin"},       {93, 93, "hands down, waiting"}, {94, 95, "wonder"},
-    {96, 96, "hand on chin facing left"}, {97, 97, "waiting facing left"}, {98, 99, "wonder facing left"},
+    {0, 5, "stand still"},
+    {6, 10, "wave hello"},
+    {11, 11, "stand still"},
+    {12, 12, "point ahead"},
+    {13, 17, "stand still"},
+    {18, 18, "look up"},
+    {19, 59, "stand still"},
+    {60, 64, "breathe facing right"},
+    {65, 69, "breathe facing left"},
+    {70, 77, "stand still"},
+    {78, 78, "listen"},
+    {79, 83, "nod"},
+    {84, 85, "talk"},
+    {86, 86, "smile"},
+    {87, 87, "talk"},
+    {88, 89, "stand still"},
+    {90, 90, "look left"},
+    {91, 91, "stand still"},
+    {92, 92, "hand on chin"},
+    {93, 93, "hands down, waiting"},
+    {94, 95, "wonder"},
+    {96, 96, "hand on chin facing left"},
+    {97, 97, "waiting facing left"},
+    {98, 99, "wonder facing left"},
 };
 // Standing in free walking: facing right 60..64, facing left 65..69.
 constexpr int kStandRightFirst = 60;
@@ -60,8 +76,12 @@ constexpr int kWalkLeftLast = 21;
 // The guide, the shared "yw00.rr".
 constexpr int kGuideFrameCount = 37;
 inline constexpr NamedPose kGuidePoses[] = {
-    {0, 5, "flutter facing right"}, {6, 11, "flutter facing left"}, {12, 16, "point"},
-    {17, 21, "talk"},               {22, 26, "ask"},                {27, 30, "sit on the menu icon"},
+    {0, 5, "flutter facing right"},
+    {6, 11, "flutter facing left"},
+    {12, 16, "point"},
+    {17, 21, "talk"},
+    {22, 26, "ask"},
+    {27, 30, "sit on the menu icon"},
     {31, 36, "bow hello"},
 };
 constexpr int kGuideRightFirst = 0;
@@ -71,7 +91,7 @@ constexpr int kGuideLeftLast = 11;
 constexpr int kGuideOnIconFirst = 27;
 constexpr int kGuideOnIconLast = 30;
 // Beside the walker, and where it sits on the menu icon.
-constexpr int kGuideBesideX = 30;  // walk and free-walk drawing
+constexpr int kGuideBesideX = 30;      // walk and free-walk drawing
 constexpr int kGuidePoseBesideX = 60;  // story poses and walk-off
 constexpr int kGuideAboveY = 60;
 constexpr plat::Point kMenuIconPlace = {545, 395};
@@ -135,8 +155,8 @@ inline constexpr PanelPart kFinalHighlights[3] = {
 constexpr int kDwellMs = 500;
 inline constexpr char kFinalModelWord[] = "yes1.wav";
 inline constexpr char kFinalPanelWord[] = "no1.wav";
-inline constexpr char kAnswerClick[] = "E2-8-Dsb.wav";    // before an answer word
-inline constexpr char kQuestionOpens[] = "e-1sa.wav";     // lesson and final questions
+inline constexpr char kAnswerClick[] = "E2-8-Dsb.wav";  // before an answer word
+inline constexpr char kQuestionOpens[] = "e-1sa.wav";   // lesson and final questions
 inline constexpr char kQuestionAnswered[] = "e-1sb.wav";
 
 // Where the yes and no pictures of a question stand: the top-left corner
@@ -164,12 +184,12 @@ struct Narration {
 struct StoryPoint {
   plat::Rect clickArea;  // world pixels, in free walking
   int walkTargetX;
-  int triggerLeft;    // the trigger window, inclusive
+  int triggerLeft;  // the trigger window, inclusive
   int triggerRight;
-  int introFlag;      // the progress flag (0..3) that allows it
-  bool faceRight;     // at arrival
+  int introFlag;          // the progress flag (0..3) that allows it
+  bool faceRight;         // at arrival
   plat::Rect objectArea;  // a click here during its story opens the lesson
-  int model;          // the model number of its lesson
+  int model;              // the model number of its lesson
 };
 
 // A one-time introduction starts where the walker passes its window.

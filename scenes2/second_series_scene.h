@@ -152,21 +152,21 @@ class CSecondSeriesScene : public CObject {
  protected:
   // Hooks each scene fills in.
   virtual CMiniGameStandIn* MiniGame() = 0;
-  virtual uint32_t* Progress() = 0;             // the user's progress flags of this scene
-  virtual void LoadFigures() {}                 // after the sprites, on the first Enter of a visit
-  virtual void FreeFigures() {}                 // in Leave
-  virtual void ResetAfterGame() {}              // when a mini game has ended
-  virtual void DrawWorldFigures() {}            // ambient figures and the story points' figures
-  virtual void UpdateSoundZones() {}            // by walker x, in the walk
-  virtual bool UpdatePan() { return false; }    // true while a scripted camera pan holds the walk
-  virtual void CheckTriggers() {}               // after each free-walk tick
-  virtual void JumpIntoGame() {}                // the menu's game item
-  virtual void StartFigure(int state) {}        // a step's start
+  virtual uint32_t* Progress() = 0;           // the user's progress flags of this scene
+  virtual void LoadFigures() {}               // after the sprites, on the first Enter of a visit
+  virtual void FreeFigures() {}               // in Leave
+  virtual void ResetAfterGame() {}            // when a mini game has ended
+  virtual void DrawWorldFigures() {}          // ambient figures and the story points' figures
+  virtual void UpdateSoundZones() {}          // by walker x, in the walk
+  virtual bool UpdatePan() { return false; }  // true while a scripted camera pan holds the walk
+  virtual void CheckTriggers() {}             // after each free-walk tick
+  virtual void JumpIntoGame() {}              // the menu's game item
+  virtual void StartFigure(int state) {}      // a step's start
   // A step's figure this frame: how far it has come (scene2::FigureRunning,
   // FigurePartOver: a pause line may end, FigureDone).
   virtual int RunFigure(int state) { return scene2::FigureDone; }
   virtual void OnStepDone(int state) {}
-  virtual void RunCue(int state, int cue) {}    // a line's cue, when the line starts
+  virtual void RunCue(int state, int cue) {}  // a line's cue, when the line starts
   virtual void OnAnswer(int state, int answer) {}
   // The figure the saved story state keeps (fox: the fox's mode and frame).
   virtual void SaveFigure(int& mode, int& frame) {}

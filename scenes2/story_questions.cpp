@@ -72,7 +72,8 @@ int CSecondSeriesScene::RunQuestionStep(const StoryStepRow& row, int op) {
     if (!asking) {
       m_nStandFrame = m_askPose.first;
     } else if (Tick(m_dwLastAskPoseStep, 200)) {
-      m_nStandFrame = m_nStandFrame < m_askPose.first || m_nStandFrame >= m_askPose.last ? m_askPose.first : m_nStandFrame + 1;
+      m_nStandFrame =
+          m_nStandFrame < m_askPose.first || m_nStandFrame >= m_askPose.last ? m_askPose.first : m_nStandFrame + 1;
     }
   }
   if (p.answer) {

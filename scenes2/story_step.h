@@ -85,13 +85,13 @@ struct StoryStepRow {
 // What a transition does besides starting the next state's step.
 enum class Effect {
   None,
-  SetProgress,      // the scene's progress flag `arg` is set
-  AskLesson,        // the lesson of the story point that just ended is asked for
+  SetProgress,  // the scene's progress flag `arg` is set
+  AskLesson,    // the lesson of the story point that just ended is asked for
   HandOverToGame,
-  WalkOff,          // the scripted walk-off starts
-  LessonOfAnswer,   // the final question's model `result - 3`
-  LessonAsked,      // the lesson asked for in the lesson question
-  RestoreOrWalkOff, // back to where the menu's game item was used, else the walk-off
+  WalkOff,           // the scripted walk-off starts
+  LessonOfAnswer,    // the final question's model `result - 3`
+  LessonAsked,       // the lesson asked for in the lesson question
+  RestoreOrWalkOff,  // back to where the menu's game item was used, else the walk-off
 };
 
 constexpr int kAnyResult = 0;  // a narration step's "done"

@@ -40,10 +40,12 @@ TEST_F(FoxSceneRun, AStoryAQuestionIntoALessonAndBackThenTheMenu) {
   s += "move 620 300\nwait 4500\n" + kParkThePointer + "wait 1500\nshot " + shots + "intro.png\nwait 25000\n";
   // The nest's story, then its question; yes opens the lesson.
   s += "click 200 45\nwait 20000\nshot " + shots + "question.png\n";
-  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionLesson].yes) + "wait 1000\n" + kBackFromTheLesson + "wait 1500\n";
+  s +=
+      ClickAt(scene2::kYesNoQuestions[scene2::QuestionLesson].yes) + "wait 1000\n" + kBackFromTheLesson + "wait 1500\n";
   // The menu: the volume slider, then the models and back, then home.
   const std::string guide = ClickTheGuide(196) + "wait 500\n";
-  s += guide + "shot " + shots + "menu.png\n" + kMenuVolume + "wait 300\nclick 430 270\nwait 300\nclick 320 420\nwait 300\n";
+  s += guide + "shot " + shots + "menu.png\n" + kMenuVolume +
+       "wait 300\nclick 430 270\nwait 300\nclick 320 420\nwait 300\n";
   s += guide + kMenuModels + "wait 1000\n" + kBackFromTheLesson + "wait 1500\n";
   s += guide + kMenuHome + "wait 1000\nquit\n";
   ASSERT_EQ(run_.Run(s), 0);
@@ -67,9 +69,11 @@ TEST_F(FoxSceneRun, AStoryAQuestionIntoALessonAndBackThenTheMenu) {
 TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   std::string s = ToTheFoxScene();
   // Left off the world's end into the frog scene, whose edge leads back.
-  s += "move 5 300\nwait 2500\n" + kParkThePointer + "wait 500\n" + kWalkRight + kParkThePointer + kWaitThroughTransition;
+  s += "move 5 300\nwait 2500\n" + kParkThePointer + "wait 500\n" + kWalkRight + kParkThePointer +
+       kWaitThroughTransition;
   // The menu's goose button; the goose's left edge leads back to the fox.
-  s += "wait 1000\n" + kFoxToGooseByTheMenu + "wait 1000\n" + ClickAt(standin::LeftEdge()) + kParkThePointer + "wait 1000\n";
+  s += "wait 1000\n" + kFoxToGooseByTheMenu + "wait 1000\n" + ClickAt(standin::LeftEdge()) + kParkThePointer +
+       "wait 1000\n";
   // The bear's button.
   s += ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(1) + "wait 1000\nquit\n";
   ASSERT_EQ(run_.Run(s), 0);

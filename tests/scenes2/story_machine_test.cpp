@@ -112,8 +112,8 @@ TEST_F(StoryMachineTest, EachToldStepLeadsWhereTheTableSays) {
     int state;
     int next;
   };
-  for (const Case& c : {Case{11, 12}, Case{13, 0}, Case{14, 15}, Case{16, 17}, Case{19, 24}, Case{20, 21},
-                        Case{23, 24}, Case{10, 0}, Case{8, 0}}) {
+  for (const Case& c : {Case{11, 12}, Case{13, 0}, Case{14, 15}, Case{16, 17}, Case{19, 24}, Case{20, 21}, Case{23, 24},
+                        Case{10, 0}, Case{8, 0}}) {
     scene_->m_nWalkerX = 656;
     scene_->m_nWalkOff = -1;
     scene_->StartState(c.state);
@@ -138,8 +138,9 @@ TEST_F(StoryMachineTest, EachAnswerLeadsWhereTheTableSays) {
                         Case{21, true, 22}, Case{21, false, 23}, Case{27, false, 0}}) {
     scene_->StartState(c.state);
     Frame();
-    const YesNoQuestion& q =
-        kYesNoQuestions[c.state == 12 ? QuestionGame : c.state == 27 ? QuestionLesson : QuestionReplay];
+    const YesNoQuestion& q = kYesNoQuestions[c.state == 12   ? QuestionGame
+                                             : c.state == 27 ? QuestionLesson
+                                                             : QuestionReplay];
     Click(c.yes ? q.yes : q.no);
     Frame();
     EXPECT_EQ(scene_->m_nStoryState, c.next) << c.state << (c.yes ? " yes" : " no");

@@ -34,15 +34,15 @@ TEST_F(QuestionTest, EachQuestionTakesClicksInItsAnswerAreasOnly) {
   struct Case {
     int state;
     plat::Point click;
-    int expectState;      // after the next frame
+    int expectState;  // after the next frame
     int expectSubMode;
-    int expectLesson;     // -1: not checked
+    int expectLesson;  // -1: not checked
   };
   const Case cases[] = {
-      {12, {55, 225}, 14, SubStory, -1},     {12, {173, 333}, 14, SubStory, -1}, {12, {174, 334}, 12, SubStory, -1},
-      {12, {491, 292}, 13, SubStory, -1},    {12, {320, 240}, 12, SubStory, -1}, {17, {609, 400}, 19, SubStory, -1},
-      {27, {277, 245}, 0, SubLesson, 25},    {27, {341, 325}, 27, SubStory, -1}, {27, {412, 319}, 0, SubStory, -1},
-      {24, {284, 228}, 0, SubLesson, 22},    {24, {364, 229}, 0, SubLesson, 16}, {24, {318, 295}, 0, SubLesson, 12},
+      {12, {55, 225}, 14, SubStory, -1},  {12, {173, 333}, 14, SubStory, -1}, {12, {174, 334}, 12, SubStory, -1},
+      {12, {491, 292}, 13, SubStory, -1}, {12, {320, 240}, 12, SubStory, -1}, {17, {609, 400}, 19, SubStory, -1},
+      {27, {277, 245}, 0, SubLesson, 25}, {27, {341, 325}, 27, SubStory, -1}, {27, {412, 319}, 0, SubStory, -1},
+      {24, {284, 228}, 0, SubLesson, 22}, {24, {364, 229}, 0, SubLesson, 16}, {24, {318, 295}, 0, SubLesson, 12},
       {24, {10, 10}, 0, SubStory, -1},
   };
   for (const Case& c : cases) {
@@ -105,7 +105,8 @@ TEST_F(QuestionTest, EachQuestionSpeaksItsOwnWords) {
     QuestionKind kind;
     const char* yes;
   };
-  for (const Case& c : {Case{17, "q2.wav", QuestionReplay, "yes2.wav"}, Case{27, "q1.wav", QuestionLesson, "yes1.wav"}}) {
+  for (const Case& c :
+       {Case{17, "q2.wav", QuestionReplay, "yes2.wav"}, Case{27, "q1.wav", QuestionLesson, "yes1.wav"}}) {
     Asked(c.state, c.narration);
     const plat::Rect& yes = kYesNoQuestions[c.kind].yes;
     Hover(yes.left + 2, yes.top + 2);
