@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "shell/main_app.h"
+#include "wiring/screens.h"
 
 int main() {
   const plat::Settings settings = plat::Settings::FromEnvironment();
@@ -21,7 +22,7 @@ int main() {
   if (!sys.Start(settings)) return 1;
   int code = 0;
   {
-    CMainApp app;
+    CMainApp app(VelmoraScreens());
     code = app.Run();
   }
   sys.Stop();

@@ -11,25 +11,20 @@
 #include "demodata/rr_writer.h"
 #include "demodata/sprite_art.h"
 #include "demodata/tree.h"
-#include "shell/media_root.h"
+#include "shell/main_wnd_layout.h"
 #include "shell/resource_paths.h"
-#include "shell/strings_file.h"
 
 namespace {
 
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 
-// The menu bar sits at (150, 218); its items span 175..458 and its scene
-// buttons 172..452 below it, as the main window's rectangles say.
-constexpr int kMenuX = 150;
-constexpr int kMenuY = 218;
+// The menu panel spans the main window's items and scene buttons.
+constexpr int kMenuX = kMenuOrigin.x;
+constexpr int kMenuY = kMenuOrigin.y;
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 48;
-constexpr int kItemLeft[] = {175, 220, 265, 302, 342, 378, 416, 458};
 constexpr const char* kItemLabels[] = {"FOLD", "GO", "PLAY", "TALE", "HELP", "HOME", "VOL"};
-constexpr int kSceneLeft[] = {172, 228, 286, 344, 401};
 constexpr const char* kSceneLabels[] = {"HAWK", "BEAR", "FROG", "FOX", "GOOSE"};
-constexpr int kSceneRowY = 267;
 
 RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) {
   return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
@@ -54,9 +49,10 @@ RrFrameArt MenuPanel(int shown, bool lit) {
   const int visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4;
   art::DrawPanel(pic, {0, 0, double(visible), double(kMenuHeight)}, art::PanelKind::Wood);
   if (shown >= 3) {
-    for (int i = 0; i < 7; ++i) {
-      const double x = kItemLeft[i] - kMenuX;
-      const double w = kItemLeft[i + 1] - kItemLeft[i];
+    for (size_t i = 0; i < kMenuItemCount; ++i) {
+      const plat::Rect& item = kMenuItemRects[i];
+      const double x = item.left - kMenuX;
+      const double w = item.right - item.left;
       art::DrawButton(pic, {x + 1, 2, w - 2, kMenuHeight - 4.0}, kItemLabels[i],
                       lit ? art::Press::Lit : art::Press::Face, MenuButtonLook(), kItemIcons[i]);
     }
@@ -69,11 +65,12 @@ RrFrameArt SceneRow(bool lit) {
   art::DrawPanel(pic, {0, 0, double(kMenuWidth), double(kMenuHeight)}, art::PanelKind::Wood);
   art::ButtonLook look = MenuButtonLook();
   look.face = art::Rgb(160, 200, 120);
-  for (int i = 0; i < 5; ++i) {
-    art::DrawButton(pic, {double(kSceneLeft[i] - kMenuX), 2, 51, kMenuHeight - 4.0}, kSceneLabels[i],
-                    lit ? art::Press::Lit : art::Press::Face, look, kSceneIcons[i]);
+  for (size_t i = 0; i < size_t(kSceneButtonCount); ++i) {
+    const plat::Rect& button = kSceneButtonRects[i];
+    art::DrawButton(pic, {double(button.left - kMenuX), 2, double(button.right - button.left), kMenuHeight - 4.0},
+                    kSceneLabels[i], lit ? art::Press::Lit : art::Press::Face, look, kSceneIcons[i]);
   }
-  return art::SpriteFrame(pic, art::ArtTarget(kStory), kMenuX, kSceneRowY);
+  return art::SpriteFrame(pic, art::ArtTarget(kStory), kMenuX, kSceneButtonRects[0].top);
 }
 
 RrFrameArt VolumePanel() {

@@ -74,7 +74,7 @@ CFoxScene::CFoxScene() : CSecondSeriesScene(FoxSetup()) {}
 
 CFoxScene::~CFoxScene() { Leave(); }
 
-std::string CFoxScene::MusicPath() { return In(kFoxSoundFolder, kMusic); }
+std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
 
 CMiniGameStandIn* CFoxScene::MiniGame() { return m_pMainWnd ? m_pMainWnd->m_pMonkeyGame.get() : nullptr; }
 
@@ -91,7 +91,7 @@ void CFoxScene::LoadFigures() {
   m_pStoneSurface = LoadBitmapSurface(&m_pMainWnd->m_display, In(kMonkeySpriteFolder, kStonePicture));
   if (m_pStoneSurface) m_pStoneSurface->SetColorKey(uint8_t(0));
   // A pan left unfinished by the last visit does not replay.
-  Globals().panActive = 0;
+  TheScenes2State().panActive = 0;
 }
 
 void CFoxScene::FreeFigures() { m_pStoneSurface.reset(); }
@@ -129,7 +129,7 @@ void CFoxScene::CycleFrames(int sprite, int& frame, uint32_t& last, uint32_t int
 
 void CFoxScene::DrawWorldFigures() {
   DrawSwingsAndFox();
-  Scenes2Globals& g = Globals();
+  Scenes2State& g = TheScenes2State();
   for (int i = 0; i < 2; ++i) {
     DrawFrame(Shared(SpriteFlash), g.sparkleFrame[i], kSparklePlaces[i].x - m_nScrollX, kSparklePlaces[i].y);
   }
@@ -165,7 +165,7 @@ void CFoxScene::DrawSwingsAndFox() {
   }
   CSprite* fox = Sprite(SpriteFox);
   if (!fox || m_nFoxMode < 0) return;
-  int& x = Globals().foxX;
+  int& x = TheScenes2State().foxX;
   DrawFrame(fox, fox->m_nFrame, x - m_nScrollX, kFoxY);
   if (!Tick(m_clock.fox, 200)) return;
   int& f = fox->m_nFrame;
@@ -196,7 +196,7 @@ void CFoxScene::DrawSwingsAndFox() {
 }
 
 void CFoxScene::DrawHeron(int& frame, uint32_t& last) {
-  Scenes2Globals& g = Globals();
+  Scenes2State& g = TheScenes2State();
   DrawAtWorld(SpriteHeron, frame, 0, 0);
   if (!Tick(last, 100)) return;
   if (frame == 0 && g.heronWait >= 0 && g.heronWait < 5) {
@@ -225,7 +225,7 @@ void CFoxScene::DrawStone() {
 
 void CFoxScene::DrawPointFigures() {
   const int state = m_nStoryState;
-  Scenes2Globals& g = Globals();
+  Scenes2State& g = TheScenes2State();
   if (state != 1 && state != 8) {
     if (CSprite* nest = Sprite(SpriteNest)) CycleFrames(SpriteNest, nest->m_nFrame, m_clock.nest, 200, 3, 15);
   }
@@ -281,7 +281,7 @@ void CFoxScene::UpdateSoundZones() {
 }
 
 bool CFoxScene::UpdatePan() {
-  Scenes2Globals& g = Globals();
+  Scenes2State& g = TheScenes2State();
   if (!g.panActive) return false;
   if (m_nScrollX < kPanStopsAt) {
     if (Tick(m_clock.figure2, 100)) m_nScrollX = std::min(m_nScrollX + 20, kCameraMax);
@@ -301,7 +301,7 @@ void CFoxScene::CheckTriggers() {
     }
   }
   if (m_nWalkerX >= kPanTriggerLeft && m_nWalkerX <= kPanTriggerRight && !GameAvailable() && m_nScrollX < kPanStopsAt) {
-    Globals().panActive = 1;
+    TheScenes2State().panActive = 1;
   }
 }
 
@@ -494,7 +494,7 @@ int CFoxScene::RunFigure(int state) {
       return FigureDone;
     case 18: {  // the guide sits on the menu icon, the monkey waits to start
       AnimateGuidePose(kGuideOnIconFirst, kGuideOnIconLast + 1, kGuideAtSwingsX, true);
-      int& f = Globals().monkeyFaceFrame;
+      int& f = TheScenes2State().monkeyFaceFrame;
       if (f < 6 || f > 9) f = 6;
       DrawFrame(Sprite(SpriteMonkeyHang), f, m_nWalkerX - m_nScrollX + 20, m_nWalkerY - 150);
       if (Tick(m_clock.monkeyFace, 200)) f = Cycle(f, 6, 9);

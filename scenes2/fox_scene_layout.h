@@ -209,3 +209,6 @@ constexpr int kGameJumpCameraX = 640;
 constexpr int kGameJumpWalkerX = 656;
 
 }  // namespace fox
+
+// The scene's music, as the main window restarts it after a lesson.
+inline constexpr char kFoxMusicPath[] = "..\\Wav\\FoxMonkey\\back.wav";

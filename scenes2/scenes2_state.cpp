@@ -2,17 +2,17 @@
 
 namespace scene2 {
 
-Scenes2Globals& Globals() {
-  static Scenes2Globals globals;
+Scenes2State& TheScenes2State() {
+  static Scenes2State globals;
   return globals;
 }
 
-void ResetGlobals() { Globals() = Scenes2Globals(); }
+void ResetScenes2State() { TheScenes2State() = Scenes2State(); }
 
 StepProgress& StepOf(int state) {
   static StepProgress outside;
   if (state < kFirstStepState || state > kLastStepState) return outside = StepProgress();
-  return Globals().steps[size_t(state - kFirstStepState)];
+  return TheScenes2State().steps[size_t(state - kFirstStepState)];
 }
 
 }  // namespace scene2

@@ -22,7 +22,7 @@ struct StepProgress {
 constexpr int kFirstStepState = -1;
 constexpr int kLastStepState = 27;
 
-struct Scenes2Globals {
+struct Scenes2State {
   std::array<StepProgress, kLastStepState - kFirstStepState + 1> steps{};
   // The final question's hovered area (-1 none, 3 the panel, 0..2 a model)
   // and when it last changed.
@@ -37,8 +37,9 @@ struct Scenes2Globals {
   int panActive = 0;
 };
 
-Scenes2Globals& Globals();
-void ResetGlobals();
+Scenes2State& TheScenes2State();
+// Back to the state at program start, for the tests.
+void ResetScenes2State();
 StepProgress& StepOf(int state);
 
 }  // namespace scene2

@@ -35,7 +35,7 @@ int CSecondSeriesScene::RunQuestionStep(const StoryStepRow& row, int op) {
   if (op == OpStart) {
     p = StepProgress();
     m_bHoverChoice.fill(0);
-    Globals().finalHoverArea = -1;
+    TheScenes2State().finalHoverArea = -1;
     if (row.lineCount > 0) {
       if (row.lines[0].walker.first >= 0) m_nWalkerAnimFrame = row.lines[0].walker.first;
       if (row.lines[0].guide.sprite != GuideSprite::None) m_nGuideAnimFrame = row.lines[0].guide.first;
@@ -167,7 +167,7 @@ void CSecondSeriesScene::SpeakHoveredFinalChoice(int x, int y) {
   m_bHoverChoice.fill(0);
   if (area >= 0 && area < kPanel) m_bHoverChoice[size_t(area)] = 1;
   int* latch = m_bSpoke[QuestionLesson];  // the lesson and final questions share one pair
-  Scenes2Globals& g = Globals();
+  Scenes2State& g = TheScenes2State();
   const uint32_t now = plat::TimeGetTime();
   if (area != g.finalHoverArea) {
     if (area < 0) {

@@ -21,7 +21,7 @@ std::string ToTheFoxScene() {
 
 class FoxSceneRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
   std::vector<std::string> Modes() const { return run_.TraceLinesStartingWith("mode "); }
   // The modes from the first entry into the fox scene on.
   std::vector<std::string> ModesFromTheFox() const {

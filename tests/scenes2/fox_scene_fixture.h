@@ -13,6 +13,7 @@
 #include "scenes2/fox_scene_layout.h"
 #include "scenes2/scenes2_state.h"
 #include "scenes2/second_series_scenes.h"
+#include "shell/screen_wiring.h"
 #include "tests/shell/main_wnd_fixture.h"
 
 // A sound plays from Play until the test finishes it; a missing sound
@@ -83,7 +84,9 @@ class FoxSceneTest : public MainWndOnTree {
  protected:
   void SetUp() override {
     MainWndOnTree::SetUp();
-    scene2::ResetGlobals();
+    scene2::ResetScenes2State();
+    // The game the scene lends its art to; without the wiring the window has none.
+    wnd_->m_pMonkeyGame = MakeScreen<CMonkeyGame>();
     // One frame of a mode without a screen loads the shared sprites.
     wnd_->m_nScreenMode = 4;
     Advance(30);

@@ -98,7 +98,7 @@ TEST_F(FoxSceneTest, TheScoreBarsShowEachScoreAsItsWidth) {
   Frame();
   const plat::Surface& back = *wnd_->m_pBackBuffer;
   CSprite& bars = *wnd_->m_pSharedSprite[SpriteScoreBar];
-  const SpriteFrame& bar = bars.Frame(kFirstScoreBarFrame);
+  const SpriteFrame& bar = bars.Frame(scene2::kFirstScoreBarFrame);
   const int y = kScoreIconTop + bar.height / 2;
   // Scene 2's full bar covers its cell where scene 1's empty bar leaves the icon.
   EXPECT_NE(back.Row(y)[size_t(kScoreIconLeft + 45)], back.Row(y)[size_t(kScoreIconLeft + kScoreIconPitch + 45)]);
@@ -121,11 +121,11 @@ TEST_F(FoxSceneTest, LeaveKeepsTheSliderAndStopsTheLoops) {
 TEST_F(FoxSceneTest, ANewVisitForgetsAPanLeftUnfinished) {
   EnterAt(650);
   Point(620, 300);
-  for (int i = 0; i < 10 && !Globals().panActive; ++i) Frame(60);
-  ASSERT_EQ(Globals().panActive, 1);
+  for (int i = 0; i < 10 && !TheScenes2State().panActive; ++i) Frame(60);
+  ASSERT_EQ(TheScenes2State().panActive, 1);
   scene_->Leave();
   EnterAt(100);
-  EXPECT_EQ(Globals().panActive, 0);
+  EXPECT_EQ(TheScenes2State().panActive, 0);
 }
 
 TEST_F(FoxSceneTest, AClickOutsideAVisitOrAfterAHandOverDoesNothing) {

@@ -127,7 +127,7 @@ TEST_F(FoxSceneTest, AClickOnAStoryPointWalksThereOnlyAfterItsIntroduction) {
       {"the nest before its introduction", 400, {200, 45}, false, 0, -1},
   };
   for (const Case& c : cases) {
-    scene2::ResetGlobals();
+    scene2::ResetScenes2State();
     for (int f = 0; f < 4; ++f) Progress()[f] = c.introTold ? 1 : 0;
     Progress()[3] = 1;  // no pan by the swings
     EnterAt(c.walkerX, 1);
@@ -172,21 +172,21 @@ TEST_F(FoxSceneTest, TheSwingsPanTheCameraOnlyFromLeftOfThem) {
   Progress()[0] = 1;
   EnterAt(640);  // camera 400
   Point(620, 300);
-  for (int i = 0; i < 6 && !Globals().panActive; ++i) Frame(60);
-  ASSERT_EQ(Globals().panActive, 1);
+  for (int i = 0; i < 6 && !TheScenes2State().panActive; ++i) Frame(60);
+  ASSERT_EQ(TheScenes2State().panActive, 1);
   const int x = scene_->m_nWalkerX;
-  for (int i = 0; i < 30 && Globals().panActive; ++i) Frame(110);
+  for (int i = 0; i < 30 && TheScenes2State().panActive; ++i) Frame(110);
   EXPECT_EQ(scene_->m_nScrollX, 640);
   EXPECT_EQ(scene_->m_nWalkerX, x);  // the walker waits while the camera pans
   EXPECT_EQ(scene_->m_nStoryState, 11);
   scene_->Leave();
 
-  scene2::ResetGlobals();
+  scene2::ResetScenes2State();
   scene_->m_nStoryState = 0;
   EnterAt(640);
   scene_->m_nScrollX = 620;
   for (int i = 0; i < 6; ++i) Frame(60);
-  EXPECT_EQ(Globals().panActive, 0);
+  EXPECT_EQ(TheScenes2State().panActive, 0);
   EXPECT_EQ(scene_->m_nStoryState, 0);
 }
 
