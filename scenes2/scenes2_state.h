@@ -16,7 +16,7 @@ struct StepProgress {
   bool skipped = false;  // a hand-over step was clicked through
   int phase = 0;         // a question's phase (its operation 10 answer)
   int answer = 0;
-  bool openingPlayed = false;
+  bool openingPlayed = false;  // the question's opening effect is loaded
 };
 
 constexpr int kFirstStepState = -1;

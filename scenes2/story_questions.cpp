@@ -80,9 +80,15 @@ int CSecondSeriesScene::RunQuestionStep(const StoryStepRow& row, int op) {
     if (HasOpeningEffects(row.question)) Sound().Play(m_setup.questionAnswered, false, false);
     return p.answer;
   }
+  // The opening effect is let go of once it has been heard.
+  if (p.openingPlayed && !Sound().IsPlaying(m_setup.questionOpens)) {
+    Sound().Remove(m_setup.questionOpens);
+    p.openingPlayed = false;
+  }
   if (p.phase == 0) {
     if (HasOpeningEffects(row.question) && !Sound().IsPlaying(m_setup.questionOpens)) {
       Sound().Play(m_setup.questionOpens, false, false);
+      p.openingPlayed = true;
     }
     if (!Sound().IsPlaying(narration)) Sound().Play(narration, false, false);
     p.phase = 1;

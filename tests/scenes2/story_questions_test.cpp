@@ -67,6 +67,9 @@ TEST_F(QuestionTest, AnAnswerWhileTheQuestionSpeaksSilencesIt) {
   Frame();
   EXPECT_TRUE(sound_.IsPlaying("q1.wav"));
   EXPECT_TRUE(sound_.Played("e-1sa.wav"));
+  sound_.Finish("e-1sa.wav");
+  Frame();
+  EXPECT_EQ(sound_.Count("remove e-1sa.wav"), 1);  // let go of once heard
   Click(kYesNoQuestions[QuestionLesson].yes);
   EXPECT_FALSE(sound_.IsPlaying("q1.wav"));
   EXPECT_EQ(sound_.Count("remove q1.wav"), 1);
