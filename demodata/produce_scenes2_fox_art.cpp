@@ -180,6 +180,8 @@ art::Picture FoxWorld() {
   art::FillBox(p, {1880, 330, 8, 70}, art::kWoodDark);
   art::RoundBox(p, {1830, 312, 86, 26}, 4, art::Rgb(214, 170, 100), art::kWoodDark, 2);
   art::DrawText(p, {1834, 314, 78, 22}, "GEESE >", art::TitleStyle(14));
+  // A soft glow round each story point, so a child sees where to click.
+  for (const scene2::StoryPoint& point : kStoryPoints) art::DrawHotspot(p, art::ToBox(point.clickArea).Inset(6));
   return p;
 }
 
