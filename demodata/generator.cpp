@@ -12,6 +12,8 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"lesson screen", ProduceLessonScreen},
+    {"lessons", ProduceLessons},
     {"second-series shared sprites", ProduceSecondSeriesShared},
     {"fox scene", ProduceFoxScene},
 };

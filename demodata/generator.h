@@ -22,5 +22,7 @@ void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
+void ProduceLessonScreen(DemoTree& tree);
+void ProduceLessons(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);

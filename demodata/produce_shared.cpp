@@ -119,11 +119,11 @@ struct SpriteSize {
 
 // The shared sprites other than the menu, the knob, the tour's hand and
 // host (12, 13, below), the start screen's score bars and host (11, 15,
-// written by the start screen's producer) and the second series' guide,
+// written by the start screen's producer), the lesson screen's host (14,
+// written by the lesson screen's producer) and the second series' guide,
 // sparkles and question pictures (their own producer).
 constexpr SpriteSize kSharedSprites[] = {
     {5, 4, 60, 60, kStory},
-    {14, 8, 120, 140, DemoPaletteKind::Interface},
 };
 
 // The tour's pointing hand: drawn with its top-left corner on the item it

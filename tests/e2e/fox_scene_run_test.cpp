@@ -41,12 +41,12 @@ TEST_F(FoxSceneRun, AStoryAQuestionIntoALessonAndBackThenTheMenu) {
   // The nest's story, then its question; yes opens the lesson.
   s += "click 200 45\nwait 20000\nshot " + shots + "question.png\n";
   s +=
-      ClickAt(scene2::kYesNoQuestions[scene2::QuestionLesson].yes) + "wait 1000\n" + kBackFromTheLesson + "wait 1500\n";
+      ClickAt(scene2::kYesNoQuestions[scene2::QuestionLesson].yes) + "wait 2000\n" + kBackFromTheLesson + "wait 1500\n";
   // The menu: the volume slider, then the models and back, then home.
   const std::string guide = ClickTheGuide(196) + "wait 500\n";
   s += guide + "shot " + shots + "menu.png\n" + kMenuVolume +
        "wait 300\nclick 430 270\nwait 300\nclick 320 420\nwait 300\n";
-  s += guide + kMenuModels + "wait 1000\n" + kBackFromTheLesson + "wait 1500\n";
+  s += guide + kMenuModels + "wait 1000\n" + kBackFromTheModels + "wait 1500\n";
   s += guide + kMenuHome + "wait 1000\nquit\n";
   ASSERT_EQ(run_.Run(s), 0);
   EXPECT_EQ(ModesFromTheFox(),

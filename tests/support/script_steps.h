@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
 #include "shell/standin_screen.h"
@@ -56,8 +57,9 @@ inline std::string SceneButton(int b) {
 // From the fox scene's start (walker at 0) to the goose scene by the menu.
 inline const std::string kFoxToGooseByTheMenu =
     ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(4) + "wait 300\n";
-// The placeholder lesson and model screens' way back.
-inline const std::string kBackFromTheLesson = ClickAt(standin::Button(2, 1));
+// The lesson screen's and the placeholder model screen's ways back.
+inline const std::string kBackFromTheLesson = ClickAt(kTeachRects[CtlBack]);
+inline const std::string kBackFromTheModels = ClickAt(standin::Button(2, 1));
 
 }  // namespace steps
 
