@@ -38,7 +38,8 @@ void ProduceFoxScene(DemoTree& tree) {
   art::WriteBitmap(tree, In(kMonkeySpriteFolder, kStonePicture), art2::Stone(), DemoPaletteKind::Story);
   for (int i = 0; i < kFoxSpriteCount; ++i) {
     const SpriteFile& f = kSprites[i];
-    tree.Write(In(f.folder, f.file), art2::FoxSceneSprite(FoxSprite(i)));
+    tree.Write(In(f.folder, f.file),
+               art2::FoxSceneSprite(FoxSprite(i), art2::SpriteFramesWritten(tree, In(f.folder, f.file))));
   }
   WriteSounds(tree);
 }

@@ -192,17 +192,17 @@ art::Picture Stone() {
   return p;
 }
 
-std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite) {
+std::vector<uint8_t> FoxSceneSprite(FoxSprite sprite, int atLeast) {
   const int count = kSprites[sprite].frameCount;
   switch (sprite) {
     case SpriteStanding:
-      return WalkerStandingSprite();
+      return WalkerStandingSprite(atLeast);
     case SpriteWalking:
-      return WalkerWalkingSprite();
+      return WalkerWalkingSprite(atLeast);
     case SpriteQuestionPanel:
-      return QuestionPanelSprite();
+      return QuestionPanelSprite(atLeast);
     case SpriteSecondGuide:
-      return SecondGuideSprite();
+      return SecondGuideSprite(atLeast);
     case SpriteNest:  // the mother duck on her nest, bobbing her head
       return Sprite(count, 110, 70, 150, 30, [](art::Picture& p, int k) {
         Nest(p, 55, 54);

@@ -152,6 +152,7 @@ RrFrameArt StandingFrame(int frame) {
 }
 
 RrFrameArt WalkingFrame(int frame) {
+  frame %= scene2::kWalkingFrameCount;
   const bool left = frame >= scene2::kWalkLeftFirst;
   const int k = left ? frame - scene2::kWalkLeftFirst : frame;
   const double phase = std::sin(2 * M_PI * k / 11.0);
@@ -219,9 +220,9 @@ const art::Figure kBanana{"\U0001F34C", art::Rgb(250, 220, 40)};
 // The play and replay questions' panel: frames 0..3 the guide holding up a
 // sign, frame 4 the sign itself: a bubble with the monkey on its swing.
 RrFrameArt QuestionPanelFrame(int frame) {
-  if (frame < scene2::kQuestionPanelFrame) {
+  if (frame != scene2::kQuestionPanelFrame) {
     art::Picture pic(90, 60);
-    art::RoundBox(pic, {6, 4, 30.0 + 4 * frame, 22}, 4, art::kPaper, art::kInk, 1);
+    art::RoundBox(pic, {6, 4, 30.0 + 4 * (frame % 4), 22}, 4, art::kPaper, art::kInk, 1);
     DrawGuide(pic, frame);
     return art::SpriteFrame(pic, art::ArtTarget(kStory));
   }
@@ -261,11 +262,21 @@ const art::Figure kMonkeyFace{"\U0001F435", art::Rgb(150, 100, 60)};
 std::vector<RrFrameArt> GuideFrames() { return Frames(scene2::kGuideFrameCount, GuideFrame); }
 std::vector<RrFrameArt> WalkerStandingFrames() { return Frames(scene2::kStandingFrameCount, StandingFrame); }
 std::vector<RrFrameArt> WalkerWalkingFrames() { return Frames(scene2::kWalkingFrameCount, WalkingFrame); }
-std::vector<uint8_t> GuideSprite() { return Encode(GuideFrames()); }
-std::vector<uint8_t> WalkerStandingSprite() { return Encode(WalkerStandingFrames()); }
-std::vector<uint8_t> WalkerWalkingSprite() { return Encode(WalkerWalkingFrames()); }
-std::vector<uint8_t> SecondGuideSprite() { return Encode(scene2::kSecondGuideFrameCount, SecondGuideFrame); }
-std::vector<uint8_t> QuestionPanelSprite() { return Encode(scene2::kQuestionPanelFrameCount, QuestionPanelFrame); }
+std::vector<uint8_t> GuideSprite(int atLeast) {
+  return Encode(std::max(atLeast, scene2::kGuideFrameCount), GuideFrame);
+}
+std::vector<uint8_t> WalkerStandingSprite(int atLeast) {
+  return Encode(std::max(atLeast, scene2::kStandingFrameCount), StandingFrame);
+}
+std::vector<uint8_t> WalkerWalkingSprite(int atLeast) {
+  return Encode(std::max(atLeast, scene2::kWalkingFrameCount), WalkingFrame);
+}
+std::vector<uint8_t> SecondGuideSprite(int atLeast) {
+  return Encode(std::max(atLeast, scene2::kSecondGuideFrameCount), SecondGuideFrame);
+}
+std::vector<uint8_t> QuestionPanelSprite(int atLeast) {
+  return Encode(std::max(atLeast, scene2::kQuestionPanelFrameCount), QuestionPanelFrame);
+}
 
 art::Picture ChildPicture(int pose) {
   art::Picture pic(60, 140);

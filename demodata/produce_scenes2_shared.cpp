@@ -1,8 +1,13 @@
 // The shared sprites the second-series scenes draw: the guide, the
 // sparkles and the pictures of the questions.
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "demodata/generator.h"
 #include "demodata/produce_scenes2_art.h"
 #include "demodata/tree.h"
+#include "engine/sprite.h"
 #include "scenes2/second_series_layout.h"
 #include "shell/resource_paths.h"
 #include "shell/screen_modes.h"
@@ -18,8 +23,19 @@ int H(const plat::Rect& r) { return r.Height(); }
 
 }  // namespace
 
+namespace art2 {
+
+int SpriteFramesWritten(const DemoTree& tree, const std::string& path) {
+  std::ifstream in(tree.HostPath(path), std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t at = kRrHeaderSize + rr::kFrameCount;
+  return bytes.size() >= at + 2 ? bytes[at] | (bytes[at + 1] << 8) : 0;
+}
+
+}  // namespace art2
+
 void ProduceSecondSeriesShared(DemoTree& tree) {
-  tree.Write(SharedPath(SpriteGuide), art2::GuideSprite());
+  tree.Write(SharedPath(SpriteGuide), art2::GuideSprite(art2::SpriteFramesWritten(tree, SharedPath(SpriteGuide))));
   tree.Write(SharedPath(SpriteFlash), art2::SparkleSprite());
   tree.Write(SharedPath(SpriteWant), art2::LessonQuestionPanel());
   tree.Write(SharedPath(SpriteS4x), art2::FinalChoicePanel());

@@ -3,25 +3,38 @@
 // way out of the scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
+#include "tests/support/user_file_bytes.h"
 
 namespace {
 
 using namespace steps;
 
-// From start-up through the three first scenes into the fox scene; the
-// walker stands at x 0.
+// A user whose saved scene is the fox scene, at its start (walker at x 0).
+std::vector<uint8_t> FoxUserFile() {
+  std::vector<uint8_t> file = userbytes::OneNewUserFile("anna");
+  userbytes::Put16(file, 16 + 62, 12);  // savedMode
+  return file;
+}
+
+// From start-up into the fox scene: anna's saved scene, by the game button.
 std::string ToTheFoxScene() {
-  std::string s = kWaitThroughIntros + kStopTheStartTour + "type anna\n" + kGameButton + "wait 500\n";
-  for (int scene = 0; scene < 3; ++scene) s += "wait 2500\n" + kWalkRight + kParkThePointer + kWaitThroughTransition;
-  return s + "wait 1000\n";
+  return kWaitThroughIntros + kStopTheStartTour + kFirstListedName + kGameButton + "wait 1000\n";
 }
 
 class FoxSceneRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
+  void SetUp() override {
+    ASSERT_TRUE(run_.HasTree());
+    std::filesystem::create_directories(run_.Home());
+    std::ofstream(run_.Home() + "/paper_user.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(FoxUserFile().data()), std::streamsize(FoxUserFile().size()));
+  }
   std::vector<std::string> Modes() const { return run_.TraceLinesStartingWith("mode "); }
   // The modes from the first entry into the fox scene on.
   std::vector<std::string> ModesFromTheFox() const {
@@ -69,8 +82,8 @@ TEST_F(FoxSceneRun, AStoryAQuestionIntoALessonAndBackThenTheMenu) {
 TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   std::string s = ToTheFoxScene();
   // Left off the world's end into the frog scene, whose edge leads back.
-  s += "move 5 300\nwait 2500\n" + kParkThePointer + "wait 500\n" + kWalkRight + kParkThePointer +
-       kWaitThroughTransition;
+  // The pointer is parked while the transition runs, before the fox scene starts.
+  s += "move 5 300\nwait 2500\n" + kPointRight + "wait 5000\n" + kParkThePointer + kWaitThroughTransition;
   // The menu's goose button; the goose's left edge leads back to the fox.
   s += "wait 1000\n" + kFoxToGooseByTheMenu + "wait 1000\n" + ClickAt(standin::LeftEdge()) + kParkThePointer +
        "wait 1000\n";
