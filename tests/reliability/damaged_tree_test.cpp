@@ -130,8 +130,7 @@ class OpenedFiles {
 // button; a `quit` at the end closes a run that took another way.
 std::string ScenesPlaythrough() {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
-  script += steps::kWalkHawkToFox;
-  script += "wait 2500\n" + steps::kClickRightEdge + steps::kWaitThroughTransition;
+  script += steps::kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
   script += "wait 2500\n" + steps::kClickRightEdge;  // the goose's edge leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\nquit\n";
   return script;
