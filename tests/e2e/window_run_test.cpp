@@ -1,0 +1,143 @@
+// The real program in a window under a private X server, at 640 x 480, in a
+// larger window and in full screen, the pointer and keys driven from
+// outside as a person would: the pointer reaches every start-screen button
+// (resting on each speaks its name) and each button's click does its job.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/user_screen_layout.h"
+#include "tests/support/program_run.h"
+#include "tests/support/xvfb.h"
+
+namespace {
+
+struct WindowSize {
+  const char* name;
+  const char* setting;  // VELMORA_WINDOW; empty: full screen
+};
+
+constexpr WindowSize kSizes[] = {{"Window640x480", "640x480"}, {"Window800x600", "800x600"}, {"FullScreen", ""}};
+
+class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(x_.Up()) << "Xvfb did not start";
+    ASSERT_TRUE(run_.Generate());
+  }
+
+  std::map<std::string, std::string> Env() const {
+    std::map<std::string, std::string> env = {{"VELMORA_DATA", run_.Tree()},
+                                              {"VELMORA_HOME", run_.Home()},
+                                              {"VELMORA_TRACE", Trace()}};
+    if (*GetParam().setting) env["VELMORA_WINDOW"] = GetParam().setting;
+    return env;
+  }
+  std::string Trace() const { return run_.Path("trace.txt"); }
+
+  // Where a point of the 640 x 480 picture is on the X screen: the picture
+  // scaled to fit the window with its aspect kept, centred.
+  plat::Point OnScreen(int px, int py) const {
+    const double scale = std::min(window_.Width() / 640.0, window_.Height() / 480.0);
+    const double left = window_.left + (window_.Width() - std::floor(640 * scale)) / 2;
+    const double top = window_.top + (window_.Height() - std::floor(480 * scale)) / 2;
+    return {int(left + (px + 0.5) * scale), int(top + (py + 0.5) * scale)};
+  }
+  void MoveTo(const plat::Rect& r) { MoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+  void MoveTo(int px, int py) {
+    const plat::Point p = OnScreen(px, py);
+    x_.Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+  }
+  void ClickAt(const plat::Rect& r) {
+    MoveTo(r);
+    x_.Xdotool("click 1");
+  }
+  int After(const std::string& prefix, int from = -1) { return WaitForLine(Trace(), prefix, from); }
+
+  // Starts the program, clicks through the three intro videos and stops the
+  // start screen's guided tour; the trace line where the start screen began.
+  int StartAtTheStartScreen() {
+    program_ = std::make_unique<WindowRun>(x_, Env());
+    const auto window = program_->WaitForWindow(30);
+    EXPECT_TRUE(window.has_value());
+    if (!window) return -1;
+    window_ = *window;
+    int line = -1;
+    for (const char* video : {"video ..\\avi\\logo.avi", "video ..\\avi\\kervaste.avi", "video ..\\avi\\starte.avi"}) {
+      line = After(video, line);
+      EXPECT_GE(line, 0) << video;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      MoveTo(320, 240);
+      x_.Xdotool("click 1");
+    }
+    const int start = After("mode 1 0", line);
+    EXPECT_GE(start, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    x_.Xdotool("click 1");  // a click anywhere ends the tour
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return start;
+  }
+
+  void TypeName() {
+    MoveTo(kUserScreenRects[CtlNameField]);
+    x_.Xdotool("type --delay 60 anna");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+
+  Xserver x_;
+  ProgramRun run_;
+  std::unique_ptr<WindowRun> program_;
+  plat::Rect window_;
+};
+
+TEST_P(StartScreenInAWindow, ThePointerReachesEveryButtonAndScoreThenQuitWork) {
+  int line = StartAtTheStartScreen();
+  ASSERT_GE(line, 0);
+  // Resting on a button speaks its name: the pointer is on it, whichever
+  // side of the picture it lies.
+  struct Spoken {
+    UserScreenControl control;
+    const char* sound;
+  };
+  const Spoken kSpoken[] = {{CtlGame, "sc_05c"}, {CtlStory, "sc_04c"}, {CtlTeach, "sc_06c"},
+                            {CtlScore, "sc_07c"}, {CtlQuit, "sc_08c"}, {CtlNameField, "sc_03c"}};
+  for (const Spoken& s : kSpoken) {
+    MoveTo(kUserScreenRects[s.control]);
+    const int spoken = After(std::string("sound ..\\wav\\demouser\\") + s.sound + ".wav", line);
+    EXPECT_GT(spoken, line) << s.sound;
+    line = std::max(line, spoken);
+  }
+  // The score page and back, then quit without a name: the program ends by itself.
+  ClickAt(kUserScreenRects[CtlScore]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ClickAt(kUserScreenRects[CtlScoreBack]);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  ClickAt(kUserScreenRects[CtlQuit]);
+  EXPECT_GT(After("mode 28 0", line), line);
+  EXPECT_EQ(program_->WaitForExit(20), 0);
+}
+
+TEST_P(StartScreenInAWindow, TheTeachGameAndStoryButtonsLeadOn) {
+  struct Way {
+    UserScreenControl button;
+    const char* mode;
+  };
+  for (const Way& w : {Way{CtlTeach, "mode 1 2"}, Way{CtlGame, "mode 3 0"}, Way{CtlStory, "mode 2 0"}}) {
+    SCOPED_TRACE(w.mode);
+    const int start = StartAtTheStartScreen();
+    ASSERT_GE(start, 0);
+    TypeName();
+    ClickAt(kUserScreenRects[w.button]);
+    EXPECT_GT(After(w.mode, start), start);
+    // A close from outside ends the program in order.
+    program_->Signal(SIGTERM);
+    EXPECT_EQ(program_->WaitForExit(20), 128 + SIGTERM);
+  }
+  // The story button's user chose the name: the close kept her in the file.
+  EXPECT_GT(FileLines(run_.Home() + "/paper_user.ini").size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StartScreenInAWindow, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<WindowSize>& param) { return param.param.name; });
+
+}  // namespace
