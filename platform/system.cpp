@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -139,6 +140,20 @@ bool System::Start(const Settings& settings) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "velmora: cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  // SDL falls back to a driver that draws nowhere when no display can be
+  // reached; a window nobody can see is no window, unless it was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  if (invisible && !(asked && *asked)) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr,
+                 "velmora: cannot open a window: no display can be reached (DISPLAY=%s); "
+                 "VELMORA_HEADLESS=1 runs without one\n",
+                 display ? display : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   desktop_ = std::make_unique<Desktop>();
