@@ -90,8 +90,12 @@ bool ReplaceFileAtomically(const std::string& hostPath, const std::vector<std::v
   g_lastError.clear();
   // A file its owner made read-only is not replaced behind their back, although
   // the folder would allow the rename.
-  if (HostPathKind(hostPath) == PathKind::RegularFile && ::access(hostPath.c_str(), W_OK) != 0) {
-    return Fail("the file may not be written");
+  struct stat st {};
+  const bool readOnly = ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(hostPath.c_str(), W_OK) != 0);
+  if (readOnly) {
+    errno = EACCES;
+    return Fail("the file is read-only");
   }
   const std::string temp = hostPath + ".tmp";
   steps.Next();

@@ -10,6 +10,7 @@ packages=(
   libcups2-dev libcairo2-dev fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox
+  xvfb xdotool
 )
 
 missing=()
