@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/png_writer.h"
 #include "platform/pointer_map.h"
+#include "platform/presenter.h"
 #include "platform/quit_signals.h"
 #include "platform/trace.h"
 
@@ -60,29 +61,11 @@ constexpr uint32_t kLongestRestMs = 20;
 constexpr uint32_t kMessageRestMs = 50;
 constexpr char kWindowTitle[] = "Velmora Duriru";
 
-// Under a GL that draws in software (an X server without a graphics card,
-// such as Xvfb), the GL renderer costs more than SDL's own software one.
-bool IsSoftwareGl(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
-  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!getString) return false;
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const unsigned char* name = getString(kGlRenderer);
-  if (!name) return false;
-  const std::string n(reinterpret_cast<const char*>(name));
-  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
-         n.find("Software Rasterizer") != std::string::npos || n.find("swrast") != std::string::npos;
-}
-
 }  // namespace
 
 struct System::Desktop {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  std::unique_ptr<WindowPresenter> presenter;
   int textureWidth = 0;
   int textureHeight = 0;
   std::vector<uint32_t> pixels;
@@ -183,8 +166,7 @@ bool System::CreateMainWindow(const std::string& title) {
 bool System::EnsureWindow(const std::string& title) {
   if (!desktop_) return false;
   Desktop& d = *desktop_;
-  if (d.window) return d.texture != nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (d.window) return d.presenter != nullptr;
   Uint32 flags = SDL_WINDOW_SHOWN;
   int w = settings_.windowSize.x;
   int h = settings_.windowSize.y;
@@ -208,23 +190,10 @@ bool System::EnsureWindow(const std::string& title) {
     std::fprintf(stderr, "velmora: cannot open a window: %s\n", SDL_GetError());
     return false;
   }
-  d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED);
-  if (d.renderer && IsSoftwareGl(d.renderer)) {
-    SDL_DestroyRenderer(d.renderer);
-    d.renderer = nullptr;
-    // SDL's own renderer would otherwise draw the window through GL again.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
-  if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!d.renderer) {
-    std::fprintf(stderr, "velmora: cannot draw in the window: %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_RenderSetLogicalSize(d.renderer, settings_.screenSize.x, settings_.screenSize.y);
-  d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                settings_.screenSize.x, settings_.screenSize.y);
-  if (!d.texture) {
-    std::fprintf(stderr, "velmora: cannot draw in the window: %s\n", SDL_GetError());
+  std::string why;
+  d.presenter = WindowPresenter::Create(d.window, settings_.screenSize, why);
+  if (!d.presenter) {
+    std::fprintf(stderr, "velmora: cannot draw in the window: %s\n", why.c_str());
     return false;
   }
   d.textureWidth = settings_.screenSize.x;
@@ -238,11 +207,8 @@ bool System::EnsureWindow(const std::string& title) {
 void System::DestroyMainWindow() {
   if (!desktop_) return;
   Desktop& d = *desktop_;
-  if (d.texture) SDL_DestroyTexture(d.texture);
-  if (d.renderer) SDL_DestroyRenderer(d.renderer);
+  d.presenter.reset();
   if (d.window) SDL_DestroyWindow(d.window);
-  d.texture = nullptr;
-  d.renderer = nullptr;
   d.window = nullptr;
 }
 
@@ -290,8 +256,10 @@ void System::PumpDesktopEvents() {
           e.type = EventType::Activate;
           e.active = se.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
           PostEvent(e);
-        } else if (se.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        } else if (se.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                   se.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           desktop_->dirty = true;
+          if (desktop_->presenter) desktop_->presenter->Invalidate();
         }
         break;
       case SDL_KEYDOWN:
@@ -307,7 +275,7 @@ void System::PumpDesktopEvents() {
         e.dy = se.motion.yrel;
         // With a logical size set, SDL already reports the pointer in the
         // emulated screen's pixels.
-        e.absolute = PicturePointFromScreen(Point{se.motion.x, se.motion.y}, settings_.screenSize);
+        e.absolute = PicturePointFromScreen(ScreenPointOf(se.motion.x, se.motion.y), settings_.screenSize);
         DispatchMouse(e);
         break;
       }
@@ -397,9 +365,17 @@ void System::TakeShot(const std::string& path) {
   }
 }
 
+Point System::ScreenPointOf(int windowX, int windowY) const {
+  if (!desktop_ || !desktop_->presenter) return {windowX, windowY};
+  return desktop_->presenter->ScreenPoint(windowX, windowY);
+}
+
 void System::Present() {
-  if (!desktop_ || !desktop_->texture) return;
+  if (!desktop_ || !desktop_->presenter) return;
   Desktop& d = *desktop_;
+  // The rows of the screen that changed since the last present.
+  int first = 0;
+  int end = d.textureHeight;
   if (!primary_) {
     // Before the program's screen exists (a message at start-up): black.
     if (!d.dirty) return;
@@ -414,16 +390,26 @@ void System::Present() {
     const bool same = !d.dirty && d.presentedOnce && d.lastFrame.size() == bytes && entries == d.lastPalette;
     if (same && s.Generation() == d.lastGeneration) return;
     d.lastGeneration = s.Generation();
-    if (same && std::equal(d.lastFrame.begin(), d.lastFrame.end(), s.Pixels())) return;
-    d.lastFrame.assign(s.Pixels(), s.Pixels() + bytes);
-    d.lastPalette = entries;
+    const int w = std::min(s.Width(), d.textureWidth);
+    const int h = std::min(s.Height(), d.textureHeight);
+    if (same) {
+      // Only the band of rows that differ is converted and shown again.
+      const size_t pitch = size_t(s.Pitch());
+      first = 0;
+      while (first < h && std::memcmp(d.lastFrame.data() + size_t(first) * pitch, s.Row(first), pitch) == 0) ++first;
+      if (first == h) return;
+      end = h;
+      while (end > first && std::memcmp(d.lastFrame.data() + size_t(end - 1) * pitch, s.Row(end - 1), pitch) == 0) --end;
+      std::memcpy(d.lastFrame.data() + size_t(first) * pitch, s.Row(first), size_t(end - first) * pitch);
+    } else {
+      d.lastFrame.assign(s.Pixels(), s.Pixels() + bytes);
+      d.lastPalette = entries;
+    }
     uint32_t table[256];
     for (int i = 0; i < 256; ++i) {
       table[i] = 0xFF000000u | (uint32_t(entries[i].r) << 16) | (uint32_t(entries[i].g) << 8) | entries[i].b;
     }
-    const int w = std::min(s.Width(), d.textureWidth);
-    const int h = std::min(s.Height(), d.textureHeight);
-    for (int y = 0; y < h; ++y) {
+    for (int y = first; y < std::min(end, h); ++y) {
       const uint8_t* row = s.Row(y);
       uint32_t* out = d.pixels.data() + size_t(y) * d.textureWidth;
       for (int x = 0; x < w; ++x) out[x] = table[row[x]];
@@ -448,14 +434,12 @@ void System::Present() {
         if (tx >= 0 && tx < d.textureWidth) out[tx] = colors[row[x]];
       }
     }
+    first = std::min(first, std::max(at.top, 0));
+    end = std::max(end, std::min(at.bottom, d.textureHeight));
   }
   d.presentedOnce = true;
   d.dirty = false;
-  SDL_UpdateTexture(d.texture, nullptr, d.pixels.data(), d.textureWidth * 4);
-  SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(d.renderer);
-  SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-  SDL_RenderPresent(d.renderer);
+  d.presenter->Show(d.pixels.data(), first, end);
 }
 
 void System::AddPassHook(std::function<void()> hook) { passHooks_.push_back(std::move(hook)); }
@@ -528,7 +512,10 @@ std::optional<MessageAnswer> System::RunMessageBox(const std::string& caption, c
         break;
       case SDL_WINDOWEVENT:
         if (se.window.event == SDL_WINDOWEVENT_CLOSE) RequestClose(exitCode_);
-        if (se.window.event == SDL_WINDOWEVENT_EXPOSED) d.dirty = true;
+        if (se.window.event == SDL_WINDOWEVENT_EXPOSED || se.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          d.dirty = true;
+          d.presenter->Invalidate();
+        }
         break;
       case SDL_KEYDOWN:
         if (se.key.keysym.sym == SDLK_RETURN || se.key.keysym.sym == SDLK_KP_ENTER ||
@@ -540,20 +527,20 @@ std::optional<MessageAnswer> System::RunMessageBox(const std::string& caption, c
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (se.button.button == SDL_BUTTON_LEFT) {
-          pressed = d.box->ButtonAt(Point{se.button.x, se.button.y});
+          pressed = d.box->ButtonAt(ScreenPointOf(se.button.x, se.button.y));
           if (d.box->SetPressed(pressed)) d.dirty = true;
         }
         break;
       case SDL_MOUSEMOTION:
         // A button held down shows pressed only while the pointer is on it.
         if (pressed) {
-          const bool on = d.box->ButtonAt(Point{se.motion.x, se.motion.y}) == pressed;
+          const bool on = d.box->ButtonAt(ScreenPointOf(se.motion.x, se.motion.y)) == pressed;
           if (d.box->SetPressed(on ? pressed : std::nullopt)) d.dirty = true;
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (se.button.button == SDL_BUTTON_LEFT && pressed) {
-          if (d.box->ButtonAt(Point{se.button.x, se.button.y}) == pressed) answer = pressed;
+          if (d.box->ButtonAt(ScreenPointOf(se.button.x, se.button.y)) == pressed) answer = pressed;
           pressed.reset();
           if (d.box->SetPressed(std::nullopt)) d.dirty = true;
         }

@@ -98,6 +98,8 @@ class System : public ScriptHost {
   void PumpDesktopEvents();
   void DispatchMouse(const Event& e);
   bool EnsureWindow(const std::string& title);
+  // The emulated screen's point under a window point of a mouse event.
+  Point ScreenPointOf(int windowX, int windowY) const;
   // A close asked from outside: noted once, handed to the main loop.
   void RequestClose(int exitCode);
   void TakeSignals();

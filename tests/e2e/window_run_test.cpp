@@ -17,6 +17,8 @@ struct WindowSize {
   const char* setting;  // VELMORA_WINDOW; empty: full screen
 };
 
+void PrintTo(const WindowSize& size, std::ostream* os) { *os << size.name; }
+
 constexpr WindowSize kSizes[] = {{"Window640x480", "640x480"}, {"Window800x600", "800x600"}, {"FullScreen", ""}};
 
 class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {

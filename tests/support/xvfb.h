@@ -104,6 +104,11 @@ class WindowRun {
     if (pid_ == 0) {
       ::setenv("DISPLAY", x.Display().c_str(), 1);
       ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      // What the desktop's libraries keep at exit (D-Bus, drivers unloaded
+      // before the end) is theirs: these runs check behaviour, the headless
+      // runs the program's own memory.
+      const char* asan = std::getenv("ASAN_OPTIONS");
+      ::setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
       ::unsetenv("VELMORA_HEADLESS");
       for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
       const int null = ::open("/dev/null", O_WRONLY);
