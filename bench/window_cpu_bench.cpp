@@ -22,34 +22,14 @@
 #include <thread>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "demodata/avi_writer.h"
 
-extern char** environ;
 
 namespace {
 
 constexpr int kMeasureSeconds = 10;
 std::string g_binary = VELMORA_BINARY;
-
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int keepFd = -1) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> envStrings(env);
-  for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  (void)keepFd;
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return rc == 0 ? pid : -1;
-}
 
 // utime + stime of a process, in clock ticks.
 long long CpuTicks(pid_t pid) {
@@ -139,7 +119,7 @@ Measured MeasureProgram(const std::vector<std::string>& env, int settleMs) {
   std::vector<std::string> all = {"DISPLAY=" + x.display, "VELMORA_DATA=" + Tree(),
                                   "VELMORA_HOME=/tmp/velmora-window-bench-home", "SDL_AUDIODRIVER=dummy"};
   all.insert(all.end(), env.begin(), env.end());
-  const pid_t program = Spawn({g_binary}, all);
+  const pid_t program = benchproc::Spawn({g_binary}, all, true);
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   const long long p0 = CpuTicks(program);
   const long long x0 = CpuTicks(x.pid);
