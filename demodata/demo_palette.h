@@ -1,8 +1,9 @@
-// The colours of the placeholder art. Index 0 is black, the transparent
-// colour; entries 1 to 210 are a 6 x 7 x 5 colour cube (its black lifted a
-// little so that it stays opaque), 211 to 235 a grey ramp. Entries 236 to
-// 255 never reach the screen through the identity palette, so the art
-// leaves them alone.
+// The colours of the generated art, as the colour tables of the two
+// palette pictures. Index 0 is black, the transparent colour; entries 1 to
+// 235 are ramps of shades (skies, water, grass, wood, skin, fur, feathers
+// and the figures' bright colours), none equal to a system static colour.
+// The screen shows entries 0 to 235 at 10 to 245; entries 236 to 255 never
+// reach it, so the art leaves them alone.
 #pragma once
 #include <cstdint>
 

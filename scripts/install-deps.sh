@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
-  libcups2-dev libcairo2-dev fonts-liberation2
+  libcups2-dev libcairo2-dev fonts-liberation2 fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox
   xvfb xdotool
