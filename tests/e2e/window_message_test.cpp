@@ -33,11 +33,16 @@ class DiscPromptInAWindow : public ::testing::Test {
     program_ = std::make_unique<WindowRun>(x_, std::map<std::string, std::string>{{"VELMORA_DATA", run_.Tree()},
                                                                                    {"VELMORA_HOME", run_.Home()},
                                                                                    {"VELMORA_WINDOW", "640x480"},
-                                                                                   {"VELMORA_TRACE", Trace()}});
-    const auto window = program_->WaitForWindow(30);
-    ASSERT_TRUE(window.has_value());
+                                                                                   {"VELMORA_TRACE", Trace()}},
+                                            run_.Path("stderr.txt"));
+    const auto window = program_->WaitForWindow(60);
+    ASSERT_TRUE(window.has_value()) << program_->Said();
     window_ = *window;
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // The box is up once its caption bar shows.
+    const plat::Rect at = Box().Where();
+    for (int i = 0; i < 400 && PixelOfWindow(at.left + 8, at.top + 6) != plat::Color{0, 0, 128}; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
   std::string Trace() const { return run_.Path("trace.txt"); }
   // The trace keeps a line break of the text as the two characters "\n".
@@ -76,10 +81,10 @@ TEST_F(DiscPromptInAWindow, IsDrawnInTheWindowAndAnsweredByItsButtonAndKeys) {
   ClickInWindow(box.ButtonRect(0));
   EXPECT_GE(WaitForLine(Trace(), Answered("ok")), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_EQ(PixelOfWindow(at.left + 8, at.top + 6), (plat::Color{0, 0, 128}));
+  EXPECT_EQ(PixelOfWindow(at.left + 8, at.top + 6), (plat::Color{0, 0, 128}));  // asked again
   // Escape answers Cancel, which ends the program before its window.
   x_.Xdotool("key Escape");
-  EXPECT_EQ(program_->WaitForExit(15), 0);
+  EXPECT_EQ(program_->WaitForExit(30), 0);
   const std::vector<std::string> trace = FileLines(Trace());
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.back(), Answered("cancel"));
@@ -90,7 +95,7 @@ TEST_F(DiscPromptInAWindow, SigtermEndsTheProgramFromInsideTheMessageLoop) {
   Start();
   EXPECT_EQ(program_->Children(), "");
   program_->Signal(SIGTERM);
-  EXPECT_EQ(program_->WaitForExit(10), 128 + SIGTERM);
+  EXPECT_EQ(program_->WaitForExit(30), 128 + SIGTERM);
   const std::vector<std::string> trace = FileLines(Trace());
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.back(), Answered("cancel"));

@@ -59,23 +59,28 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   // Starts the program, clicks through the three intro videos and stops the
   // start screen's guided tour; the trace line where the start screen began.
   int StartAtTheStartScreen() {
-    program_ = std::make_unique<WindowRun>(x_, Env());
-    const auto window = program_->WaitForWindow(30);
-    EXPECT_TRUE(window.has_value());
+    program_ = std::make_unique<WindowRun>(x_, Env(), run_.Path("stderr.txt"));
+    const auto window = program_->WaitForWindow(60);
+    EXPECT_TRUE(window.has_value()) << program_->Said();
     if (!window) return -1;
     window_ = *window;
-    int line = -1;
-    for (const char* video : {"video ..\\avi\\logo.avi", "video ..\\avi\\kervaste.avi", "video ..\\avi\\starte.avi"}) {
-      line = After(video, line);
-      EXPECT_GE(line, 0) << video;
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      MoveTo(320, 240);
-      x_.Xdotool("click 1");
+    // Each intro video is closed by a click; the clicks go on until the
+    // next one has started (a video may also end by itself meanwhile).
+    int line = After("video ..\\avi\\logo.avi");
+    EXPECT_GE(line, 0);
+    MoveTo(320, 240);
+    for (const char* next : {"video ..\\avi\\kervaste.avi", "video ..\\avi\\starte.avi", "mode 1 0"}) {
+      int found = -1;
+      for (int tries = 0; tries < 20 && found < 0; ++tries) {
+        x_.Xdotool("click 1");
+        found = WaitForLine(Trace(), next, line, 2);
+      }
+      EXPECT_GE(found, 0) << next;
+      line = std::max(line, found);
     }
-    const int start = After("mode 1 0", line);
-    EXPECT_GE(start, 0);
+    const int start = line;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    x_.Xdotool("click 1");  // a click anywhere ends the tour
+    x_.Xdotool("click 1");  // a click anywhere ends the tour (or, once it has ended, picks no name)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return start;
   }
@@ -116,7 +121,7 @@ TEST_P(StartScreenInAWindow, ThePointerReachesEveryButtonAndScoreThenQuitWork) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   ClickAt(kUserScreenRects[CtlQuit]);
   EXPECT_GT(After("mode 28 0", line), line);
-  EXPECT_EQ(program_->WaitForExit(20), 0);
+  EXPECT_EQ(program_->WaitForExit(40), 0);
 }
 
 TEST_P(StartScreenInAWindow, TheTeachGameAndStoryButtonsLeadOn) {
@@ -133,7 +138,7 @@ TEST_P(StartScreenInAWindow, TheTeachGameAndStoryButtonsLeadOn) {
     EXPECT_GT(After(w.mode, start), start);
     // A close from outside ends the program in order.
     program_->Signal(SIGTERM);
-    EXPECT_EQ(program_->WaitForExit(20), 128 + SIGTERM);
+    EXPECT_EQ(program_->WaitForExit(40), 128 + SIGTERM);
   }
   // The story button's user chose the name: the close kept her in the file.
   EXPECT_GT(FileLines(run_.Home() + "/paper_user.ini").size(), 0u);

@@ -5,6 +5,7 @@
 #pragma once
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,27 @@
 
 #include "platform/types.h"
 #include "tests/support/temp_dir.h"
+
+// Window runs take their turn, one at a time in a build tree: a program in
+// a window drawing through a software GL beside a whole test run in
+// parallel would make their timing a matter of the machine's load.
+class WindowRunTurn {
+ public:
+  WindowRunTurn() {
+    const std::string binary = VELMORA_BINARY;
+    const std::string lock = binary.substr(0, binary.find_last_of('/') + 1) + "window-runs.lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+  }
+  ~WindowRunTurn() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  WindowRunTurn(const WindowRunTurn&) = delete;
+  WindowRunTurn& operator=(const WindowRunTurn&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 class Xserver {
  public:
@@ -89,6 +111,7 @@ class Xserver {
   }
 
  private:
+  WindowRunTurn turn_;
   TempDir dir_;
   plat::Point size_;
   pid_t pid_ = -1;
@@ -99,7 +122,9 @@ class Xserver {
 // with the given settings; its trace can be watched while it runs.
 class WindowRun {
  public:
-  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env) : x_(x) {
+  // The program's stderr goes to `errors` (a file), so a failing test can say what it said.
+  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env, const std::string& errors)
+      : x_(x), errors_(errors) {
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("DISPLAY", x.Display().c_str(), 1);
@@ -113,10 +138,8 @@ class WindowRun {
       for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 1);
-      if (env.count("STDERR_FILE")) {
-        const int err = ::open(env.at("STDERR_FILE").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(err, 2);
-      }
+      const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) ::dup2(err, 2);
       ::execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -132,6 +155,11 @@ class WindowRun {
   WindowRun& operator=(const WindowRun&) = delete;
 
   pid_t Pid() const { return pid_; }
+  // What the program said on stderr so far.
+  std::string Said() const {
+    std::ifstream in(errors_);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
   void Signal(int signo) const { ::kill(pid_, signo); }
 
   // The exit code when the program ends within the time; -1 otherwise.
@@ -177,6 +205,7 @@ class WindowRun {
 
  private:
   const Xserver& x_;
+  std::string errors_;
   pid_t pid_ = -1;
   bool exited_ = false;
 };
@@ -192,7 +221,7 @@ inline std::vector<std::string> FileLines(const std::string& path) {
 
 // Waits until a line starting with `prefix` stands in the file after the
 // line numbered `from`; its number, or -1 after the time.
-inline int WaitForLine(const std::string& path, const std::string& prefix, int from = -1, int seconds = 20) {
+inline int WaitForLine(const std::string& path, const std::string& prefix, int from = -1, int seconds = 40) {
   for (int i = 0; i < seconds * 20; ++i) {
     const std::vector<std::string> lines = FileLines(path);
     for (size_t n = size_t(from + 1); n < lines.size(); ++n) {
