@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "shell/main_app.h"
 #include "shell/strings_file.h"
+#include "wiring/screens.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main() {
   if (!sys.Start(settings)) return sys.RefusedASetting() ? kBadSettings : 1;
   int code = 0;
   {
-    CMainApp app;
+    CMainApp app(VelmoraScreens());
     code = app.Run();
   }
   sys.Stop();

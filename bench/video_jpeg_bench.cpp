@@ -16,6 +16,9 @@
 #include "engine/jpeg_rows.h"
 #include "platform/video.h"
 
+// The reference: libjpeg called directly.
+#include <jpeglib.h>
+
 namespace {
 
 constexpr int kFps = 15;

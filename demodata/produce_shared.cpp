@@ -10,25 +10,20 @@
 #include "demodata/rr_writer.h"
 #include "demodata/sprite_art.h"
 #include "demodata/tree.h"
-#include "shell/media_root.h"
+#include "shell/main_wnd_layout.h"
 #include "shell/resource_paths.h"
-#include "shell/strings_file.h"
 
 namespace {
 
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 
-// The menu bar sits at (150, 218); its items span 175..458 and its scene
-// buttons 172..452 below it, as the main window's rectangles say.
-constexpr int kMenuX = 150;
-constexpr int kMenuY = 218;
+// The menu panel spans the main window's items and scene buttons.
+constexpr int kMenuX = kMenuOrigin.x;
+constexpr int kMenuY = kMenuOrigin.y;
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 48;
-constexpr int kItemLeft[] = {175, 220, 265, 302, 342, 378, 416, 458};
 constexpr const char* kItemLabels[] = {"MAP", "GO", "GAME", "TALE", "HELP", "HOME", "VOL"};
-constexpr int kSceneLeft[] = {172, 228, 286, 344, 401};
 constexpr const char* kSceneLabels[] = {"HAWK", "BEAR", "FROG", "FOX", "GOOSE"};
-constexpr int kSceneRowY = 267;
 
 RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) {
   return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
@@ -41,9 +36,10 @@ RrFrameArt MenuPanel(int shown, bool lit) {
   c.FillRect(0, 0, visible, kMenuHeight, c.Color(120, 70, 30));
   c.FrameRect(0, 0, visible, kMenuHeight, c.Color(250, 220, 140), 2);
   if (shown >= 3) {
-    for (int i = 0; i < 7; ++i) {
-      const int x = kItemLeft[i] - kMenuX;
-      const int w = kItemLeft[i + 1] - kItemLeft[i];
+    for (size_t i = 0; i < kMenuItemCount; ++i) {
+      const plat::Rect& item = kMenuItemRects[i];
+      const int x = item.left - kMenuX;
+      const int w = item.right - item.left;
       c.FillRect(x + 2, 4, w - 4, kMenuHeight - 8, lit ? c.Color(255, 230, 90) : c.Color(200, 150, 90));
       c.Label(x, 0, w, kMenuHeight, kItemLabels[i], lit ? c.Color(120, 20, 20) : c.Color(255, 255, 255),
               c.Color(60, 30, 10), 1);
@@ -55,12 +51,14 @@ RrFrameArt MenuPanel(int shown, bool lit) {
 RrFrameArt SceneRow(bool lit) {
   Canvas c(kMenuWidth, kMenuHeight, kStory);
   c.FillRect(0, 0, kMenuWidth, kMenuHeight, c.Color(90, 60, 30));
-  for (int i = 0; i < 5; ++i) {
-    const int x = kSceneLeft[i] - kMenuX;
-    c.FillRect(x, 2, 51, kMenuHeight - 4, lit ? c.Color(255, 230, 90) : c.Color(160, 200, 120));
-    c.Label(x, 0, 51, kMenuHeight, kSceneLabels[i], c.Color(40, 30, 10), c.Color(255, 255, 255), 1);
+  for (size_t i = 0; i < size_t(kSceneButtonCount); ++i) {
+    const plat::Rect& button = kSceneButtonRects[i];
+    const int x = button.left - kMenuX;
+    const int w = button.right - button.left;
+    c.FillRect(x, 2, w, kMenuHeight - 4, lit ? c.Color(255, 230, 90) : c.Color(160, 200, 120));
+    c.Label(x, 0, w, kMenuHeight, kSceneLabels[i], c.Color(40, 30, 10), c.Color(255, 255, 255), 1);
   }
-  return FrameFrom(c, kMenuX, kSceneRowY);
+  return FrameFrom(c, kMenuX, kSceneButtonRects[0].top);
 }
 
 RrFrameArt VolumePanel() {

@@ -10,8 +10,8 @@
 #include "demodata/narration.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
-#include "shell/demo_screen.h"
-#include "shell/morph_transition.h"
+#include "shell/demo_screen_layout.h"
+#include "shell/morph_transition_layout.h"
 
 namespace {
 

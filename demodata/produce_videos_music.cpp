@@ -6,9 +6,12 @@
 #include "demodata/generator.h"
 #include "demodata/tree.h"
 #include "demodata/wav_writer.h"
-#include "lessons/model_screen.h"
-#include "scenes1/first_series_scenes.h"
-#include "scenes2/second_series_scenes.h"
+#include "lessons/model_screen_layout.h"
+#include "scenes1/bear_scene_layout.h"
+#include "scenes1/frog_scene_layout.h"
+#include "scenes1/hawk_scene_layout.h"
+#include "scenes2/fox_scene_layout.h"
+#include "scenes2/goose_scene_layout.h"
 #include "shell/resource_paths.h"
 #include "shell/user_screen_layout.h"
 
@@ -47,8 +50,8 @@ void ProduceVideosAndMusic(DemoTree& tree) {
     WriteDemoVideo(tree, kResourcePaths[VideoPathIndexForMode(v.mode)].Path("..\\"), v.width, v.height, v.seconds,
                    v.label);
   }
-  const std::string music[] = {CHawkScene::MusicPath(), CBearScene::MusicPath(), CFrogScene::MusicPath(),
-                               CFoxScene::MusicPath(), CGooseScene::MusicPath(), CModelScreen::MusicPath(),
+  const std::string music[] = {kHawkMusicPath, kBearMusicPath,  kFrogMusicPath,
+                               kFoxMusicPath,  kGooseMusicPath, kTeachMusicPath,
                                std::string(kUserScreenSoundFolder) + kUserScreenMusicFile};
   double base = 262.0;
   for (const std::string& path : music) {

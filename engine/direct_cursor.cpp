@@ -1,48 +1,49 @@
 #include "engine/direct_cursor.h"
 
+#include "engine/engine_state.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "platform/system.h"
 
-int CDirectCursor::s_x = 0;
-int CDirectCursor::s_y = 0;
-int CDirectCursor::s_xPrev = 0;
-int CDirectCursor::s_yPrev = 0;
-int CDirectCursor::s_nClipLeft = 0;
-int CDirectCursor::s_nClipTop = 0;
-int CDirectCursor::s_nClipWidth = 640;
-int CDirectCursor::s_nClipHeight = 480;
-int CDirectCursor::s_nBitsPerPixel = 8;
-std::string CDirectCursor::s_strBitmap;
-int CDirectCursor::s_nBitmapWidth = 0;
-int CDirectCursor::s_nBitmapHeight = 0;
-int CDirectCursor::s_nFrames = 1;
-int CDirectCursor::s_nCellWidth = 0;
-int CDirectCursor::s_nCellHeight = 0;
-int CDirectCursor::s_nFrame = 0;
-int CDirectCursor::s_nAnimFirst = 0;
-int CDirectCursor::s_nAnimLast = 0;
-int CDirectCursor::s_nAnimInterval = 0;
-uint32_t CDirectCursor::s_dwLastTick = 0;
-int CDirectCursor::s_bAnimate = 0;
-std::atomic<int> CDirectCursor::s_bShown{0};
-plat::Surface* CDirectCursor::s_pImage = nullptr;
-SurfacePtr CDirectCursor::s_pNormalImage;
-SurfacePtr CDirectCursor::s_pAlternateImage;
-SurfacePtr CDirectCursor::s_pSaveUnder;
-SurfacePtr CDirectCursor::s_pWork;
-std::deque<MouseEvent> CDirectCursor::s_eventQueue;
-std::unique_ptr<plat::BufferedMouse> CDirectCursor::s_pMouse;
-std::unique_ptr<plat::SignalGroup> CDirectCursor::s_pSignals;
-std::unique_ptr<plat::Signal> CDirectCursor::s_pNotifyEvent;
-std::unique_ptr<plat::Signal> CDirectCursor::s_pQuitEvent;
-std::unique_ptr<std::thread> CDirectCursor::s_pThread;
-std::mutex CDirectCursor::s_positionLock;
-std::mutex CDirectCursor::s_flagLock;
-std::mutex CDirectCursor::s_suspendMutex;
-std::condition_variable CDirectCursor::s_suspendChanged;
-int CDirectCursor::s_nSuspendCount = 0;
-bool CDirectCursor::s_bQuit = false;
+int& CDirectCursor::s_x = TheEngineState().cursor.s_x;
+int& CDirectCursor::s_y = TheEngineState().cursor.s_y;
+int& CDirectCursor::s_xPrev = TheEngineState().cursor.s_xPrev;
+int& CDirectCursor::s_yPrev = TheEngineState().cursor.s_yPrev;
+int& CDirectCursor::s_nClipLeft = TheEngineState().cursor.s_nClipLeft;
+int& CDirectCursor::s_nClipTop = TheEngineState().cursor.s_nClipTop;
+int& CDirectCursor::s_nClipWidth = TheEngineState().cursor.s_nClipWidth;
+int& CDirectCursor::s_nClipHeight = TheEngineState().cursor.s_nClipHeight;
+int& CDirectCursor::s_nBitsPerPixel = TheEngineState().cursor.s_nBitsPerPixel;
+std::string& CDirectCursor::s_strBitmap = TheEngineState().cursor.s_strBitmap;
+int& CDirectCursor::s_nBitmapWidth = TheEngineState().cursor.s_nBitmapWidth;
+int& CDirectCursor::s_nBitmapHeight = TheEngineState().cursor.s_nBitmapHeight;
+int& CDirectCursor::s_nFrames = TheEngineState().cursor.s_nFrames;
+int& CDirectCursor::s_nCellWidth = TheEngineState().cursor.s_nCellWidth;
+int& CDirectCursor::s_nCellHeight = TheEngineState().cursor.s_nCellHeight;
+int& CDirectCursor::s_nFrame = TheEngineState().cursor.s_nFrame;
+int& CDirectCursor::s_nAnimFirst = TheEngineState().cursor.s_nAnimFirst;
+int& CDirectCursor::s_nAnimLast = TheEngineState().cursor.s_nAnimLast;
+int& CDirectCursor::s_nAnimInterval = TheEngineState().cursor.s_nAnimInterval;
+uint32_t& CDirectCursor::s_dwLastTick = TheEngineState().cursor.s_dwLastTick;
+int& CDirectCursor::s_bAnimate = TheEngineState().cursor.s_bAnimate;
+std::atomic<int>& CDirectCursor::s_bShown = TheEngineState().cursor.s_bShown;
+plat::Surface*& CDirectCursor::s_pImage = TheEngineState().cursor.s_pImage;
+SurfacePtr& CDirectCursor::s_pNormalImage = TheEngineState().cursor.s_pNormalImage;
+SurfacePtr& CDirectCursor::s_pAlternateImage = TheEngineState().cursor.s_pAlternateImage;
+SurfacePtr& CDirectCursor::s_pSaveUnder = TheEngineState().cursor.s_pSaveUnder;
+SurfacePtr& CDirectCursor::s_pWork = TheEngineState().cursor.s_pWork;
+std::deque<MouseEvent>& CDirectCursor::s_eventQueue = TheEngineState().cursor.s_eventQueue;
+std::unique_ptr<plat::BufferedMouse>& CDirectCursor::s_pMouse = TheEngineState().cursor.s_pMouse;
+std::unique_ptr<plat::SignalGroup>& CDirectCursor::s_pSignals = TheEngineState().cursor.s_pSignals;
+std::unique_ptr<plat::Signal>& CDirectCursor::s_pNotifyEvent = TheEngineState().cursor.s_pNotifyEvent;
+std::unique_ptr<plat::Signal>& CDirectCursor::s_pQuitEvent = TheEngineState().cursor.s_pQuitEvent;
+std::unique_ptr<std::thread>& CDirectCursor::s_pThread = TheEngineState().cursor.s_pThread;
+std::mutex& CDirectCursor::s_positionLock = TheEngineState().cursor.s_positionLock;
+std::mutex& CDirectCursor::s_flagLock = TheEngineState().cursor.s_flagLock;
+std::mutex& CDirectCursor::s_suspendMutex = TheEngineState().cursor.s_suspendMutex;
+std::condition_variable& CDirectCursor::s_suspendChanged = TheEngineState().cursor.s_suspendChanged;
+int& CDirectCursor::s_nSuspendCount = TheEngineState().cursor.s_nSuspendCount;
+bool& CDirectCursor::s_bQuit = TheEngineState().cursor.s_bQuit;
 
 CDirectCursor::CDirectCursor() {
   std::lock_guard<std::mutex> lock(s_positionLock);

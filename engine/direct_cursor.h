@@ -108,28 +108,29 @@ class CDirectCursor : public CObject {
   bool m_bDirectInput = false;
   std::unique_ptr<plat::KeyboardDevice> m_pKeyboard;
 
-  // The one cursor of the program.
-  static int s_x, s_y, s_xPrev, s_yPrev;
-  static int s_nClipLeft, s_nClipTop, s_nClipWidth, s_nClipHeight;
-  static int s_nBitsPerPixel;
-  static std::string s_strBitmap;
-  static int s_nBitmapWidth, s_nBitmapHeight, s_nFrames, s_nCellWidth, s_nCellHeight;
-  static int s_nFrame, s_nAnimFirst, s_nAnimLast, s_nAnimInterval;
-  static uint32_t s_dwLastTick;
-  static int s_bAnimate;
-  static std::atomic<int> s_bShown;  // read by the drawing without the flag lock
-  static plat::Surface* s_pImage;
-  static SurfacePtr s_pNormalImage, s_pAlternateImage, s_pSaveUnder, s_pWork;
-  static std::deque<MouseEvent> s_eventQueue;  // newest at the front
-  static std::unique_ptr<plat::BufferedMouse> s_pMouse;
-  static std::unique_ptr<plat::SignalGroup> s_pSignals;
-  static std::unique_ptr<plat::Signal> s_pNotifyEvent, s_pQuitEvent;
-  static std::unique_ptr<std::thread> s_pThread;
-  static std::mutex s_positionLock, s_flagLock;
+  // The one cursor of the program: TheEngineState().cursor.
+  static int &s_x, &s_y, &s_xPrev, &s_yPrev;
+  static int &s_nClipLeft, &s_nClipTop, &s_nClipWidth, &s_nClipHeight;
+  static int& s_nBitsPerPixel;
+  static std::string& s_strBitmap;
+  static int &s_nBitmapWidth, &s_nBitmapHeight, &s_nFrames, &s_nCellWidth, &s_nCellHeight;
+  static int &s_nFrame, &s_nAnimFirst, &s_nAnimLast, &s_nAnimInterval;
+  static uint32_t& s_dwLastTick;
+  static int& s_bAnimate;
+  static std::atomic<int>& s_bShown;  // read by the drawing without the flag lock
+  static plat::Surface*& s_pImage;
+  static SurfacePtr &s_pNormalImage, &s_pAlternateImage, &s_pSaveUnder, &s_pWork;
+  static std::deque<MouseEvent>& s_eventQueue;  // newest at the front
+  static std::unique_ptr<plat::BufferedMouse>& s_pMouse;
+  static std::unique_ptr<plat::SignalGroup>& s_pSignals;
+  static std::unique_ptr<plat::Signal>& s_pNotifyEvent;
+  static std::unique_ptr<plat::Signal>& s_pQuitEvent;
+  static std::unique_ptr<std::thread>& s_pThread;
+  static std::mutex &s_positionLock, &s_flagLock;
 
   // Cooperative, counted suspension of the cursor thread.
-  static std::mutex s_suspendMutex;
-  static std::condition_variable s_suspendChanged;
-  static int s_nSuspendCount;
-  static bool s_bQuit;
+  static std::mutex& s_suspendMutex;
+  static std::condition_variable& s_suspendChanged;
+  static int& s_nSuspendCount;
+  static bool& s_bQuit;
 };

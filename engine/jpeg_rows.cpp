@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/jpeg_rows_decoder.h"
+
 #include "platform/files.h"
 #include "platform/trace.h"
 
@@ -11,44 +13,52 @@
 
 void OnJpegError(j_common_ptr info) {
   (*info->err->output_message)(info);
-  // The error manager is the reader's first member.
-  JpegReader* reader = reinterpret_cast<JpegReader*>(info->err);
-  std::longjmp(reader->jumpBuffer, 1);
+  // The error manager is the decoder's first member.
+  JpegDecoder* decoder = reinterpret_cast<JpegDecoder*>(info->err);
+  std::longjmp(decoder->jumpBuffer, 1);
 }
+
+JpegReader::JpegReader() = default;
+JpegReader::~JpegReader() = default;
 
 namespace {
 
 bool StartDecompressing(JpegReader* reader) {
-  jpeg_decompress_struct& d = reader->decompressor;
-  if (setjmp(reader->jumpBuffer)) return false;
+  JpegDecoder* decoder = reader->pDecoder.get();
+  jpeg_decompress_struct& d = decoder->decompressor;
+  if (setjmp(decoder->jumpBuffer)) return false;
   jpeg_create_decompress(&d);
   jpeg_stdio_src(&d, reader->pFile);
   jpeg_read_header(&d, TRUE);
   // Colour pictures in the byte order of a DIB row.
   if (d.out_color_space == JCS_RGB) d.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&d);
+  reader->decompressor = JpegOutput{d.output_width, d.output_height, d.output_components};
   reader->nRowStride = int(d.output_width) * d.output_components;
-  reader->rows = (*d.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d), JPOOL_IMAGE,
-                                        JDIMENSION(reader->nRowStride), 1);
-  reader->pRow = reader->rows[0];
+  decoder->rows =
+      (*d.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d), JPOOL_IMAGE, JDIMENSION(reader->nRowStride), 1);
+  reader->pRow = decoder->rows[0];
   return true;
 }
 
 }  // namespace
 
 BOOL OpenJpegReader(const std::string& path, JpegReader* reader) {
-  static_assert(offsetof(JpegReader, errorManager) == 0, "the error exit finds the reader from its manager");
+  static_assert(offsetof(JpegDecoder, errorManager) == 0, "the error exit finds the decoder from its manager");
   reader->pFile = plat::OpenForReading(path, "rb").release();
   if (!reader->pFile) return FALSE;
-  reader->decompressor = jpeg_decompress_struct{};
-  reader->decompressor.err = jpeg_std_error(&reader->errorManager);
-  reader->errorManager.error_exit = OnJpegError;
+  reader->pDecoder = std::make_unique<JpegDecoder>();
+  JpegDecoder* decoder = reader->pDecoder.get();
+  decoder->decompressor = jpeg_decompress_struct{};
+  decoder->decompressor.err = jpeg_std_error(&decoder->errorManager);
+  decoder->errorManager.error_exit = OnJpegError;
   if (!StartDecompressing(reader)) {
     plat::TraceMissing(path);  // present but not a picture: as good as missing
-    jpeg_destroy_decompress(&reader->decompressor);
+    jpeg_destroy_decompress(&decoder->decompressor);
     std::fclose(reader->pFile);
     reader->pFile = nullptr;
-    reader->rows = nullptr;
+    reader->pDecoder.reset();
+    reader->decompressor = JpegOutput{};
     reader->pRow = nullptr;
     return FALSE;
   }
@@ -56,26 +66,30 @@ BOOL OpenJpegReader(const std::string& path, JpegReader* reader) {
 }
 
 BOOL ReadJpegRow(JpegReader* reader) {
-  jpeg_decompress_struct& d = reader->decompressor;
-  if (setjmp(reader->jumpBuffer)) return FALSE;
+  JpegDecoder* decoder = reader->pDecoder.get();
+  if (!decoder) return FALSE;
+  jpeg_decompress_struct& d = decoder->decompressor;
+  if (setjmp(decoder->jumpBuffer)) return FALSE;
   if (d.output_scanline >= d.output_height) return FALSE;
-  jpeg_read_scanlines(&d, reader->rows, 1);
+  jpeg_read_scanlines(&d, decoder->rows, 1);
   return TRUE;
 }
 
 namespace {
-void FinishQuietly(JpegReader* reader) {
-  if (setjmp(reader->jumpBuffer)) return;  // an error while finishing is of no consequence
-  jpeg_finish_decompress(&reader->decompressor);
+void FinishQuietly(JpegDecoder* decoder) {
+  if (setjmp(decoder->jumpBuffer)) return;  // an error while finishing is of no consequence
+  jpeg_finish_decompress(&decoder->decompressor);
 }
 }  // namespace
 
 int CloseJpegReader(JpegReader* reader) {
-  FinishQuietly(reader);
-  jpeg_destroy_decompress(&reader->decompressor);
+  if (JpegDecoder* decoder = reader->pDecoder.get()) {
+    FinishQuietly(decoder);
+    jpeg_destroy_decompress(&decoder->decompressor);
+  }
   if (reader->pFile) std::fclose(reader->pFile);
   reader->pFile = nullptr;
-  reader->rows = nullptr;
+  reader->pDecoder.reset();
   reader->pRow = nullptr;
   return 1;
 }

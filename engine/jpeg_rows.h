@@ -1,28 +1,40 @@
 // Reading a JPEG picture one decoded row at a time, on libjpeg, for the
 // printing of pictures. Colour rows come out blue, green, red: the byte
 // order of a 24-bit DIB row. The library's fatal errors end the operation
-// in progress with FALSE instead of ending the program.
+// in progress with FALSE instead of ending the program. No libjpeg type
+// shows here: the library's objects live in engine/jpeg_rows_decoder.h.
 #pragma once
-#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
-// BOOL, TRUE and FALSE first: libjpeg defines its own only when they are absent.
 #include "engine/mfc/object.h"
 
-#include <jpeglib.h>
+struct JpegDecoder;
+
+// What the caller reads of the decompressor once the reader is open, under
+// the library's names.
+struct JpegOutput {
+  unsigned output_width = 0;
+  unsigned output_height = 0;
+  int output_components = 0;
+};
 
 struct JpegReader {
-  jpeg_error_mgr errorManager;
-  jmp_buf jumpBuffer;
+  JpegReader();
+  ~JpegReader();
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+
   FILE* pFile = nullptr;
-  jpeg_decompress_struct decompressor;
+  JpegOutput decompressor;
   int nRowStride = 0;
-  JSAMPARRAY rows = nullptr;
-  JSAMPROW pRow = nullptr;
+  uint8_t* pRow = nullptr;  // the decoded row after each ReadJpegRow
+  // The library's error manager, jump buffer and decompression object.
+  std::unique_ptr<JpegDecoder> pDecoder;
 };
 
 BOOL OpenJpegReader(const std::string& path, JpegReader* reader);
 BOOL ReadJpegRow(JpegReader* reader);
 int CloseJpegReader(JpegReader* reader);
-void OnJpegError(j_common_ptr info);

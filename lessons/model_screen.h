@@ -1,6 +1,7 @@
 // The map of the 31 paper models and the lesson screen, as placeholders
 // until the lessons are built.
 #pragma once
+#include "lessons/model_screen_layout.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;
@@ -13,7 +14,7 @@ class CModelScreen {
   void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
   void OnKeyDown(int key, int repeat, unsigned flags) {}
   // The music of the lesson and model screens.
-  static const char* MusicPath() { return "..\\wav\\public\\teachback.wav"; }
+  static const char* MusicPath() { return kTeachMusicPath; }
 
  private:
   CStandInScreen m_screen;

@@ -1,5 +1,8 @@
 #include "scenes1/first_series_scenes.h"
 
+#include "scenes1/bear_scene_layout.h"
+#include "scenes1/frog_scene_layout.h"
+#include "scenes1/hawk_scene_layout.h"
 #include "shell/main_wnd.h"
 #include "shell/screen_modes.h"
 
@@ -15,9 +18,9 @@ struct FirstSeriesScene {
 };
 
 constexpr FirstSeriesScene kScenes[] = {
-    {ModeHawk, "HAWK SCENE", "..\\wav\\hawk\\loop01.wav", 6, 0, ModeMorphToBear},
-    {ModeBear, "BEAR SCENE", "..\\wav\\Bear\\loop02.wav", 11, ModeHawk, ModeMorphToFrog},
-    {ModeFrog, "FROG SCENE", "..\\wav\\frog\\loop03.wav", 20, ModeBear, ModeMorphToFox},
+    {ModeHawk, "HAWK SCENE", kHawkMusicPath, 6, 0, ModeMorphToBear},
+    {ModeBear, "BEAR SCENE", kBearMusicPath, 11, ModeHawk, ModeMorphToFrog},
+    {ModeFrog, "FROG SCENE", kFrogMusicPath, 20, ModeBear, ModeMorphToFox},
 };
 
 const FirstSeriesScene& SceneOf(int mode) {

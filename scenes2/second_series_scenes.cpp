@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "scenes2/fox_scene_layout.h"
+#include "scenes2/goose_scene_layout.h"
 #include "shell/main_wnd.h"
 #include "shell/screen_modes.h"
 
 namespace {
 
-constexpr const char* kFoxMusic = "..\\Wav\\FoxMonkey\\back.wav";
-constexpr const char* kGooseMusic = "..\\Wav\\goose\\back.wav";
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
 
@@ -34,7 +34,7 @@ std::vector<StandInWay> SceneWays(int mode) {
 CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
     : m_nMode(mode),
       m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
-                           mode == ModeFox ? kFoxMusic : kGooseMusic},
+                           mode == ModeFox ? kFoxMusicPath : kGooseMusicPath},
                SceneWays(mode)) {}
 
 void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
@@ -76,8 +76,8 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
   m_screen.OnClick(flags, x, y);
 }
 
-std::string CFoxScene::MusicPath() { return kFoxMusic; }
-std::string CGooseScene::MusicPath() { return kGooseMusic; }
+std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
+std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
 
 CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
     : m_nSceneMode(sceneMode),

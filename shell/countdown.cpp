@@ -1,6 +1,7 @@
 #include "shell/countdown.h"
 
 #include "platform/clock.h"
+#include "shell/shell_state.h"
 
 bool CountdownCounter::Apply(int op, int value, uint32_t now) {
   switch (op) {
@@ -22,7 +23,4 @@ bool CountdownCounter::Apply(int op, int value, uint32_t now) {
   }
 }
 
-CountdownCounter& SharedCountdown() {
-  static CountdownCounter counter;
-  return counter;
-}
+CountdownCounter& SharedCountdown() { return TheShellState().countdown; }

@@ -5,9 +5,10 @@
 #include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
+#include "shell/shell_state.h"
 
-int CDemoScreen::s_nTourStep = kTourFirstStep;
-uint32_t CDemoScreen::s_dwHostStepTime = 0;
+int& CDemoScreen::s_nTourStep = TheShellState().tour.s_nTourStep;
+uint32_t& CDemoScreen::s_dwHostStepTime = TheShellState().tour.s_dwHostStepTime;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "shell/main_wnd.h"
 
 BOOL CMainApp::InitInstance() {
-  auto* wnd = new CMainWnd();
+  auto* wnd = new CMainWnd(m_screens);
   if (!wnd->StartedUp()) return FALSE;  // the disc prompt was cancelled: end at once
   // A close asked during a start-up message ends the program before its window.
   if (plat::System::Get().Closing()) return FALSE;

@@ -13,6 +13,7 @@
 #include "shell/frame_rules.h"
 #include "shell/resource_paths.h"
 #include "shell/screen_modes.h"
+#include "shell/screen_wiring.h"
 #include "shell/user_record.h"
 
 class CAviPlayer;
@@ -35,7 +36,9 @@ using POINT = plat::Point;
 
 class CMainWnd : public CDirectDrawWnd {
  public:
-  CMainWnd();
+  // `screens`: the screens above the shell (see shell/screen_wiring.h);
+  // it must outlive the window.
+  explicit CMainWnd(const CScreenWiring& screens = NoScreensAbove());
   ~CMainWnd() override;
 
   // CDirectDrawWnd
@@ -97,15 +100,15 @@ class CMainWnd : public CDirectDrawWnd {
   std::string m_strUserName;
 
   std::unique_ptr<CUserScreen> m_pUserScreen;
-  std::unique_ptr<CHawkScene> m_pHawkScene;
-  std::unique_ptr<CBearScene> m_pBearScene;
-  std::unique_ptr<CFrogScene> m_pFrogScene;
-  std::unique_ptr<CFoxScene> m_pFoxScene;
-  std::unique_ptr<CGooseScene> m_pGooseScene;
-  std::unique_ptr<CMonkeyGame> m_pMonkeyGame;
-  std::unique_ptr<CGooseGame> m_pGooseGame;
-  std::unique_ptr<CModelScreen> m_pModelScreen;
-  std::unique_ptr<CTeachScreen> m_pTeachScreen;
+  ScreenPtr<CHawkScene> m_pHawkScene;
+  ScreenPtr<CBearScene> m_pBearScene;
+  ScreenPtr<CFrogScene> m_pFrogScene;
+  ScreenPtr<CFoxScene> m_pFoxScene;
+  ScreenPtr<CGooseScene> m_pGooseScene;
+  ScreenPtr<CMonkeyGame> m_pMonkeyGame;
+  ScreenPtr<CGooseGame> m_pGooseGame;
+  ScreenPtr<CModelScreen> m_pModelScreen;
+  ScreenPtr<CTeachScreen> m_pTeachScreen;
   std::unique_ptr<CDemoScreen> m_pDemoScreen;
   std::unique_ptr<CMorphTransition> m_pMorphTransition;
 
@@ -150,6 +153,7 @@ class CMainWnd : public CDirectDrawWnd {
   void TraceModeChanges();
   std::string SceneMusicPath() const;
 
+  const CScreenWiring& m_screens;
   bool m_bFirstFrameDone = false;
   uint32_t m_lastFrameTime = 0;
   MouseEvent m_frameEvent{};

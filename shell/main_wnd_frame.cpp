@@ -7,14 +7,10 @@
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "engine/video_player.h"
-#include "lessons/model_screen.h"
-#include "lessons/teach_screen.h"
 #include "platform/clock.h"
 #include "platform/events.h"
 #include "platform/system.h"
 #include "platform/trace.h"
-#include "scenes1/first_series_scenes.h"
-#include "scenes2/second_series_scenes.h"
 #include "shell/demo_screen.h"
 #include "shell/frame_rules.h"
 #include "shell/main_wnd.h"
@@ -118,12 +114,8 @@ void CMainWnd::UpdateFrame() {
     BlitClipped(m_pPrimary.get(), PictureLeft(), PictureTop(), kPictureWidth, kPictureHeight, m_pBackBuffer.get(), 0,
                 0, kPictureWidth, kPictureHeight, FALSE);
   }
-  if (m_nScreenMode == ModeFox && m_nSubMode == SubMiniGame) {
-    m_pMonkeyGame->Start(this);
-    m_pMonkeyGame->CheckResult();
-  } else if (m_nScreenMode == ModeGoose && m_nSubMode == SubMiniGame) {
-    m_pGooseGame->Start(this);
-    m_pGooseGame->CheckResult();
+  if ((m_nScreenMode == ModeFox || m_nScreenMode == ModeGoose) && m_nSubMode == SubMiniGame) {
+    m_screens.CheckMiniGameResult(*this);
   }
   TraceModeChanges();
 }
@@ -174,50 +166,11 @@ void CMainWnd::DispatchFrame(uint32_t now) {
       if (leftDown) m_pUserScreen->OnClick(0, x, y);
       break;
     case FrameRoute::ModelScreen:
-      m_pModelScreen->Enter(this);
-      m_pModelScreen->Update();
-      if (leftDown) m_pModelScreen->OnClick(0, x, y);
-      break;
     case FrameRoute::LessonScreen:
-      m_pTeachScreen->Enter(this);
-      m_pTeachScreen->Update();
-      if (leftDown) m_pTeachScreen->OnClick(0, x, y);
-      if (leftUp) m_pTeachScreen->OnButtonUp(0, x, y);
-      break;
     case FrameRoute::FirstSeriesScene:
-      // These scenes take their mouse events themselves.
-      if (m_nScreenMode == ModeHawk) {
-        m_pHawkScene->Enter(this);
-        m_pHawkScene->Frame(now);
-      } else if (m_nScreenMode == ModeBear) {
-        m_pBearScene->Enter(this);
-        m_pBearScene->Frame(now);
-      } else {
-        m_pFrogScene->Enter(this);
-        m_pFrogScene->Frame(now);
-      }
-      break;
     case FrameRoute::SecondSeriesScene:
-      if (m_nScreenMode == ModeFox) {
-        m_pFoxScene->Enter(this);
-        m_pFoxScene->Update();
-        if (leftDown) m_pFoxScene->OnClick(0, x, y);
-      } else {
-        m_pGooseScene->Enter(this);
-        m_pGooseScene->Update();
-        if (leftDown) m_pGooseScene->OnClick(0, x, y);
-      }
-      break;
     case FrameRoute::MiniGame:
-      if (m_nScreenMode == ModeFox) {
-        m_pMonkeyGame->Start(this);
-        m_pMonkeyGame->Update();
-        if (leftDown) m_pMonkeyGame->OnClick(0, x, y);
-      } else {
-        m_pGooseGame->Start(this);
-        m_pGooseGame->Update();
-        if (leftDown) m_pGooseGame->OnClick(0, x, y);
-      }
+      m_screens.RunFrame(*this, route, ScreenFrameInput{now, leftDown, leftUp, x, y});
       break;
     case FrameRoute::Transition:
       m_pMorphTransition->Start(this);
@@ -246,22 +199,7 @@ void CMainWnd::PlayModeVideo(int w, int h, bool withoutSound) {
   PlayVideoInWindow(VideoPath(m_nScreenMode), this, (m_nScreenWidth - w) / 2, (m_nScreenHeight - h) / 2, w, h);
 }
 
-std::string CMainWnd::SceneMusicPath() const {
-  switch (m_nScreenMode) {
-    case ModeHawk:
-      return CHawkScene::MusicPath();
-    case ModeBear:
-      return CBearScene::MusicPath();
-    case ModeFrog:
-      return CFrogScene::MusicPath();
-    case ModeFox:
-      return CFoxScene::MusicPath();
-    case ModeGoose:
-      return CGooseScene::MusicPath();
-    default:
-      return {};
-  }
-}
+std::string CMainWnd::SceneMusicPath() const { return m_screens.SceneMusicPath(m_nScreenMode); }
 
 void CMainWnd::ApplyPopRule(PopVariant variant) {
   const PopOutcome out = ApplyPop(m_subModeStack, m_nSubModeDepth, m_nSubMode, m_bPopSubMode, variant);
@@ -334,10 +272,8 @@ void CMainWnd::OnKeyDown(int key, int repeat, unsigned flags) {
     CloseVideo();
   } else if (m_nScreenMode == ModeQuit) {
     PostCloseRequest();
-  } else if (m_nSubMode == SubModels) {
-    m_pModelScreen->OnKeyDown(key, repeat, flags);
-  } else if (m_nSubMode == SubLesson) {
-    m_pTeachScreen->OnKeyDown(key, repeat, flags);
+  } else if (m_nSubMode == SubModels || m_nSubMode == SubLesson) {
+    m_screens.OnKeyDown(*this, key, repeat, flags);
   } else if (m_nScreenMode == ModeStart) {
     m_pUserScreen->OnKey(key, repeat, flags);
   }

@@ -8,17 +8,13 @@
 #include "platform/clock.h"
 #include "shell/countdown.h"
 #include "shell/main_wnd.h"
+#include "shell/shell_state.h"
 
 namespace {
 
-// Process-wide, as one main window exists.
-uint32_t g_lastMenuStep = 0;
-struct HoverState {
-  bool firstCall = true;
-  int lastPlayed = -1;
-  uint32_t restSince = 0;
-  int state[kMenuItemCount] = {};
-} g_hover;
+// Process-wide, as one main window exists: in the shell's state.
+uint32_t& g_lastMenuStep = TheShellState().lastMenuStep;
+MenuHoverState& g_hover = TheShellState().hover;
 
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available

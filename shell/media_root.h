@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/mfc/object.h"
+#include "shell/main_wnd_layout.h"
 
-// Names the media root, relative to the working folder.
-constexpr const char kMediaRootFile[] = "..\\paperres\\teach\\InsPath.dat";
 // Under the media root: present only when the disc is.
 constexpr const char kMediumProbe[] = "paperres\\teach\\InsPath.dat";
 constexpr size_t kMediaRootMax = 255;

@@ -5,10 +5,11 @@
 #include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
+#include "shell/shell_state.h"
 
-int CMorphTransition::s_nGuideFrame = 0;
-uint32_t CMorphTransition::s_dwMorphStepTime = 0;
-uint32_t CMorphTransition::s_dwGuideStepTime = 0;
+int& CMorphTransition::s_nGuideFrame = TheShellState().transition.s_nGuideFrame;
+uint32_t& CMorphTransition::s_dwMorphStepTime = TheShellState().transition.s_dwMorphStepTime;
+uint32_t& CMorphTransition::s_dwGuideStepTime = TheShellState().transition.s_dwGuideStepTime;
 
 CMorphTransition::CMorphTransition()
     : m_strSound(kCrossingSound.Path()), m_strSprite(kResourcePaths[kMorphFigurePath].Path()) {}

@@ -7,26 +7,10 @@
 #include <string>
 
 #include "engine/mfc/object.h"
-#include "shell/resource_paths.h"
+#include "shell/morph_transition_layout.h"
 
 class CMainWnd;
 class CSprite;
-
-constexpr ResourceName kCrossingSound = {kWavPublicFolder, "Cross.wav", false};
-// The morph figure is the second of the three morph sprites of the path table.
-constexpr size_t kMorphFigurePath = kMorphSpritePath + 1;
-
-// The figure's track: it starts at x 150 and the transition ends at 400.
-constexpr int kMorphStartX = 150;
-constexpr int kMorphEndX = 400;
-constexpr int kMorphSkippedX = 420;
-constexpr int kMorphStepPixels = 5;
-constexpr int kMorphY = 260;
-constexpr int kMorphLastFrame = 10;
-constexpr int kGuideOffsetX = 60;
-constexpr int kGuideY = 200;
-constexpr int kGuideFrameCount = 6;
-constexpr uint32_t kMorphStepMs = 100;
 
 class CMorphTransition : public CObject {
  public:
@@ -54,8 +38,8 @@ class CMorphTransition : public CObject {
   std::unique_ptr<CSprite> m_pSprite;
 
   // One transition object exists; its guide keeps walking from where the
-  // previous transition left it.
-  static int s_nGuideFrame;
-  static uint32_t s_dwMorphStepTime;
-  static uint32_t s_dwGuideStepTime;
+  // previous transition left it (TheShellState().transition).
+  static int& s_nGuideFrame;
+  static uint32_t& s_dwMorphStepTime;
+  static uint32_t& s_dwGuideStepTime;
 };

@@ -77,7 +77,12 @@ inline constexpr int kVideoModeOfPath[kResourcePathCount - kFirstVideoPath] = {-
 
 // The table index of a screen mode's video; kResourcePathCount when the
 // mode has none.
-size_t VideoPathIndexForMode(int screenMode);
+constexpr size_t VideoPathIndexForMode(int screenMode) {
+  for (size_t i = 0; i < sizeof kVideoModeOfPath / sizeof kVideoModeOfPath[0]; ++i) {
+    if (kVideoModeOfPath[i] == screenMode) return kFirstVideoPath + i;
+  }
+  return kResourcePathCount;
+}
 
 inline constexpr ResourceName kStoryLoadingPicture = {kPaperresPublicFolder, "gloading.bmp", false};
 inline constexpr ResourceName kInterfaceLoadingPicture = {kPaperresPublicFolder, "tloading.bmp", false};

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-constexpr const char kStringsFileName[] = "VelStr.txt";
+#include "shell/main_wnd_layout.h"
+
 constexpr size_t kStringsFileExamined = 1000;  // characters of the file looked at
 constexpr size_t kStringsValueMax = 255;       // characters kept of each value
 

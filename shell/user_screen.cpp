@@ -29,10 +29,7 @@ bool In(UserScreenControl c, int x, int y) { return kUserScreenRects[c].Contains
 
 }  // namespace
 
-UserScreenClocks &StartScreenClocks() {
-  static UserScreenClocks clocks;
-  return clocks;
-}
+UserScreenClocks &StartScreenClocks() { return TheShellState().startScreen; }
 
 CUserScreen::CUserScreen() {
   for (size_t i = 0; i < kUserScreenPictureCount; ++i) {

@@ -7,20 +7,10 @@
 
 #include "engine/sprite.h"
 #include "platform/surface.h"
+#include "shell/shell_state.h"
 #include "shell/user_screen_layout.h"
 
-enum class HoverNarration { Idle, Waiting, Spoken };
-
-struct UserScreenClocks {
-  uint32_t caretChanged = 0;
-  bool caretOn = false;
-  uint32_t buttonStepped = 0;
-  uint32_t hostStepped = 0;
-  int tourStep = 0;
-  uint32_t restSince = 0;  // when the pointer came to rest on the control that speaks
-  std::array<HoverNarration, kHoverSoundCount> narration{};
-};
-
+// The start screen's clocks: TheShellState().startScreen.
 UserScreenClocks &StartScreenClocks();
 
 // Frame `frame` of the sprite at (x, y), its leftmost `width` columns

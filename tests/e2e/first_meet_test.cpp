@@ -29,8 +29,12 @@ std::string Traced(const std::string& text) {
 
 class FirstMeet : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
-  void RemoveMedium() { std::filesystem::remove(run_.Tree() + "/paperres/teach/InsPath.dat"); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
+  // These runs change the tree: each works on a copy of its own.
+  void RemoveMedium() {
+    ASSERT_TRUE(run_.UseOwnTree());
+    std::filesystem::remove(run_.Tree() + "/paperres/teach/InsPath.dat");
+  }
   std::string DiscPrompt() const {
     const std::string bytes = ReadText(run_.Tree() + "/bin/VelStr.txt");
     return ParseStringsFile(std::vector<uint8_t>(bytes.begin(), bytes.end())).insertDiscText;
@@ -99,6 +103,7 @@ TEST_F(FirstMeet, PlayReachesTheUserFileWhenTheProgramIsClosed) {
 }
 
 TEST_F(FirstMeet, RelativePathsMeanTheFolderTheProgramWasStartedIn) {
+  ASSERT_TRUE(run_.UseOwnTree());  // at "tree" in the folder the program starts in
   const std::string dir = run_.Path("");
   std::ofstream(run_.Path("my.script")) << steps::kWaitThroughIntros << "shot here.png\nquit\n";
   const std::string cmd = "cd '" + dir + "' && VELMORA_HEADLESS=1 VELMORA_DATA=tree VELMORA_HOME=home "

@@ -7,7 +7,7 @@ namespace {
 
 TEST(HeadlessRun, ShowsThePictureAndQuitsByItself) {
   ProgramRun run;
-  ASSERT_TRUE(run.Generate());
+  ASSERT_TRUE(run.HasTree());
   const std::string shot = run.Path("f.png");
   ASSERT_EQ(run.Run("wait 200\nshot " + shot + "\nquit\n"), 0);
   RgbImage image;
@@ -24,7 +24,7 @@ TEST(HeadlessRun, ShowsThePictureAndQuitsByItself) {
 
 TEST(HeadlessRun, ARejectedScriptEndsTheRunWithAnError) {
   ProgramRun run;
-  ASSERT_TRUE(run.Generate());
+  ASSERT_TRUE(run.HasTree());
   EXPECT_NE(run.Run("wait soon\n"), 0);
 }
 

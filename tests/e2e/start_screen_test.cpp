@@ -29,7 +29,7 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 
 class StartScreenRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
   std::string UserFile() const { return run_.Home() + "/paper_user.ini"; }
   ProgramRun run_;
 };

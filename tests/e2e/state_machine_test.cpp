@@ -23,7 +23,7 @@ const std::string kClickGame = steps::kStopTheStartTour + "type anna\n" + steps:
 
 class StateMachineRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
   ProgramRun run_;
 };
 
@@ -67,6 +67,7 @@ TEST_F(StateMachineRun, OnALargerScreenThePictureAndThePointerStayCentred) {
 }
 
 TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
+  ASSERT_TRUE(run_.UseOwnTree());
   ASSERT_EQ(std::remove((run_.Tree() + "/avi/logo.avi").c_str()), 0);
   ASSERT_EQ(run_.Run("wait 200\nquit\n"), 0);
   const auto modes = Modes(run_);
@@ -127,6 +128,7 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
 }
 
 TEST_F(StateMachineRun, WithoutTheStringsFileStartUpShowsTheMessageAndGoesOn) {
+  ASSERT_TRUE(run_.UseOwnTree());
   ASSERT_EQ(std::remove((run_.Tree() + "/bin/VelStr.txt").c_str()), 0);
   ASSERT_EQ(run_.Run("wait 500\nquit\n"), 0);
   const auto messages = run_.TraceLinesStartingWith("message ");
@@ -136,6 +138,7 @@ TEST_F(StateMachineRun, WithoutTheStringsFileStartUpShowsTheMessageAndGoesOn) {
 }
 
 TEST_F(StateMachineRun, TheDiscPromptRepeatsUntilCancelEndsTheProgram) {
+  ASSERT_TRUE(run_.UseOwnTree());
   {
     std::ofstream root(run_.Tree() + "/paperres/teach/InsPath.dat");
     root << run_.Path("nowhere") << "\n";

@@ -13,7 +13,7 @@ const std::string kClickStory = steps::kStopTheStartTour + "type anna\n" + steps
 
 class TourRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.Generate()); }
+  void SetUp() override { ASSERT_TRUE(run_.HasTree()); }
   ProgramRun run_;
 };
 

@@ -20,7 +20,7 @@ class DiscPromptInAWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(x_.Up()) << "Xvfb did not start";
-    ASSERT_TRUE(run_.Generate());
+    ASSERT_TRUE(run_.UseOwnTree());
     // Without the media root's file the medium is never found.
     std::filesystem::remove(run_.Tree() + "/paperres/teach/InsPath.dat");
     std::ifstream in(run_.Tree() + "/bin/VelStr.txt", std::ios::binary);

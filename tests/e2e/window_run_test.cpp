@@ -25,7 +25,7 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(x_.Up()) << "Xvfb did not start";
-    ASSERT_TRUE(run_.Generate());
+    ASSERT_TRUE(run_.HasTree());
   }
 
   std::map<std::string, std::string> Env() const {

@@ -10,6 +10,7 @@
 
 #include "demodata/bmp_writer.h"
 #include "engine/direct_cursor.h"
+#include "engine/engine_state.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -19,6 +20,7 @@ class CursorFixture : public ::testing::Test {
  protected:
   // A cursor of `frames` 32 x 32 cells: colour 1 with a transparent (0) corner.
   void StartCursor(int screenWidth = 640, int screenHeight = 480, int frames = 1) {
+    ResetEngineState();
     plat::clock::UseVirtual(true);
     plat::PaletteEntries colors{};
     for (int i = 0; i < 256; ++i) colors[size_t(i)] = plat::Color{uint8_t(i), uint8_t(i), uint8_t(i)};

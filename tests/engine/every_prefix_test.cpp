@@ -1,4 +1,4 @@
-// Every file reader, fed every prefix of a good file: none crashes or reads
+// Every reader of the engine, fed every prefix of a good file: none crashes or reads
 // outside its buffer (the sanitizer build watches), and none takes a cut
 // file for a good one.
 #include <gtest/gtest.h>
@@ -9,8 +9,6 @@
 #include "engine/bmp_file.h"
 #include "engine/sprite.h"
 #include "engine/wav_reader.h"
-#include "shell/user_file_format.h"
-#include "shell/user_record.h"
 #include "tests/engine/test_display.h"
 #include "tests/engine/test_files.h"
 
@@ -57,20 +55,6 @@ TEST(EveryPrefix, SpritesAreEmptyOrDrawOnlyWhatIsThere) {
       EXPECT_TRUE(loaded == 0 || s.LoadFrame(2) == 0) << n;
     }
   }
-}
-
-TEST(EveryPrefix, UserFilesKeepTheirCompleteRecords) {
-  std::vector<uint8_t> good = EncodeUserFileHeader(2);
-  for (const char* name : {"anna", "ben"}) {
-    const auto r = EncodeUserRecord(NewUserRecord(name));
-    good.insert(good.end(), r.begin(), r.end());
-  }
-  for (size_t n = 0; n < good.size(); ++n) {
-    const DecodedUserFile d = DecodeUserFile(Prefix(good, n));
-    const size_t complete = n < 16 ? 0 : (n - 16) / 172;
-    EXPECT_EQ(d.records.size(), d.signatureOk ? complete : 0u) << n;
-  }
-  EXPECT_EQ(DecodeUserFile(good).records.size(), 2u);
 }
 
 }  // namespace

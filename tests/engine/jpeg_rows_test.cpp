@@ -7,6 +7,7 @@
 #include "demodata/bmp_writer.h"
 #include "demodata/jpeg_writer.h"
 #include "engine/jpeg_rows.h"
+#include "engine/jpeg_rows_decoder.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(JpegRows, AFatalErrorWhileReadingEndsTheReadAndTheReaderStillCloses) {
   JpegReader reader;
   ASSERT_TRUE(OpenJpegReader(WriteJpeg("state.jpg", 16, 16, 3, 1, 2, 3), &reader));
   ASSERT_TRUE(ReadJpegRow(&reader));
-  reader.decompressor.global_state = 0;  // the library now reports a bad state, a fatal error
+  reader.pDecoder->decompressor.global_state = 0;  // the library now reports a bad state, a fatal error
   EXPECT_FALSE(ReadJpegRow(&reader));
   EXPECT_EQ(CloseJpegReader(&reader), 1);
   EXPECT_EQ(OpenFiles(), before);

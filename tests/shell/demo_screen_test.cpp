@@ -29,7 +29,6 @@ class DemoScreenTest : public tourtest::WindowFixture {
     // The hand: one 6 x 6 block; the host: 5 frames of 20 + k at (30, 40).
     LoadShared(SpriteDemoHand, Blocks(1, 6, 6));
     LoadShared(SpriteTourHost, Blocks(5, 20, 8, 30, 40));
-    CDemoScreen::s_dwHostStepTime = 0;
   }
   int Frame() {
     plat::clock::AdvanceVirtual(21);

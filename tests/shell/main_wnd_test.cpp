@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "demodata/generator.h"
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
@@ -196,6 +195,28 @@ TEST_F(MainWndTest, APushOnAFullStackIsRefused) {
   EXPECT_FALSE(wnd_->PushSubMode(SubModels));
   EXPECT_EQ(wnd_->m_nSubModeDepth, 4);
   EXPECT_EQ(wnd_->m_nSubMode, SubLesson);
+}
+
+TEST_F(MainWndTest, WithoutScreensAboveTheShellTheirModesRunAndRouteNothing) {
+  EXPECT_EQ(wnd_->m_pHawkScene, nullptr);
+  EXPECT_EQ(wnd_->m_pModelScreen, nullptr);
+  for (int mode : {ModeHawk, ModeFox, ModeGoose}) {
+    for (int sub : {SubStory, SubMiniGame, SubModels, SubLesson}) {
+      wnd_->m_nScreenMode = mode;
+      wnd_->m_nSubMode = sub;
+      Advance(21);
+      wnd_->UpdateFrame();
+      wnd_->OnKeyDown('A', 1, 0);
+    }
+  }
+  // The pop rule still pops, with no scene music to start again.
+  wnd_->m_nSubMode = SubStory;
+  ASSERT_TRUE(wnd_->PushSubMode(SubModels));
+  wnd_->m_bPopSubMode = 1;
+  Advance(21);
+  wnd_->UpdateFrame();
+  EXPECT_EQ(wnd_->m_nSubMode, SubStory);
+  EXPECT_EQ(wnd_->m_nSubModeDepth, 0);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ class MorphTransitionTest : public tourtest::WindowFixture {
     Write(kResourcePaths[kMorphFigurePath].Path(), EncodeRr(Blocks(11, 4, 6, kFigureDx, kFigureDy)));
     Write(kCrossingSound.Path(), tourtest::ShortWav());
     LoadShared(SpriteGuide, Blocks(8, 10, 6, 40, 40));
-    CMorphTransition::s_nGuideFrame = 0;
   }
   // The next step comes more than 100 ms after the last.
   int StepLater(uint32_t ms = 101) {

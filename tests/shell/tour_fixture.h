@@ -15,6 +15,7 @@
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
 #include "demodata/wav_writer.h"
+#include "engine/engine_state.h"
 #include "engine/sound_manager.h"
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
@@ -23,6 +24,7 @@
 #include "shell/main_wnd.h"
 #include "shell/media_root.h"
 #include "shell/resource_paths.h"
+#include "shell/shell_state.h"
 #include "tests/shell/shell_test_support.h"
 
 namespace tourtest {
@@ -47,6 +49,8 @@ inline std::vector<uint8_t> ShortWav(int frames = 64) {
 class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetEngineState();
+    ResetShellState();
     host_ = std::make_unique<shelltest::HeadlessHost>();
     ASSERT_EQ(plat::OpenSound(plat::SoundSink::Pulled), plat::SoundSink::Pulled);
     tree_ = std::make_unique<DemoTree>(folder_.Path());

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "demodata/generator.h"
 #include "engine/sound_manager.h"
 #include "platform/clock.h"
 #include "platform/events.h"

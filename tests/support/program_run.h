@@ -1,5 +1,5 @@
-// Runs the built program headless on a generated data tree, with a script,
-// and gives back its exit status and trace.
+// Runs the built program headless on the generated data tree, with a
+// script, and gives back its exit status and trace.
 #pragma once
 #include <sys/wait.h>
 
@@ -9,19 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/shared_tree.h"
 #include "tests/support/temp_dir.h"
 
 class ProgramRun {
  public:
-  ProgramRun() {
-    tree_ = dir_ / "tree";
-    home_ = dir_ / "home";
-  }
+  ProgramRun() : tree_(testtree::Shared()) { home_ = dir_ / "home"; }
 
-  // Writes the placeholder tree (once per run object).
-  bool Generate() {
-    const std::string cmd = std::string(VELMORA_DEMODATA_BINARY) + " '" + tree_ + "' >/dev/null";
-    return std::system(cmd.c_str()) == 0;
+  // False when there is no tree to run on.
+  bool HasTree() const { return !tree_.empty(); }
+  // Runs on a copy of the tree of this run's own, for a test that changes it.
+  bool UseOwnTree() {
+    const std::string own = dir_ / "tree";
+    if (!testtree::CopyTo(own)) return false;
+    tree_ = own;
+    return true;
   }
 
   // Runs the program with the script; returns its exit status (-1 when it
