@@ -25,7 +25,6 @@
 #include "bench/child_process.h"
 #include "demodata/avi_writer.h"
 
-
 namespace {
 
 constexpr int kMeasureSeconds = 10;
@@ -96,8 +95,8 @@ const std::string& Tree() {
     const std::string cmd = std::string(VELMORA_DEMODATA_BINARY) + " " + t + " >/dev/null";
     if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "cannot generate the tree\n");
     const std::vector<uint8_t> avi = EncodeAvi(MakeDemoVideo(640, 480, kMeasureSeconds + 6, "logo"));
-    std::ofstream(t + "/avi/logo.avi", std::ios::binary).write(reinterpret_cast<const char*>(avi.data()),
-                                                                 std::streamsize(avi.size()));
+    std::ofstream(t + "/avi/logo.avi", std::ios::binary)
+        .write(reinterpret_cast<const char*>(avi.data()), std::streamsize(avi.size()));
     // Past the intro videos, the tour stopped by a click: the start screen stands still.
     std::ofstream(t + "/still.script") << "wait 500\nclick 5 5\nwait 500\nclick 5 5\nwait 500\nclick 5 5\n"
                                           "wait 2500\nclick 5 5\nwait 1500\n";

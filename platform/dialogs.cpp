@@ -28,8 +28,7 @@ MessageAnswer MessageAnswers::Next(const std::string& caption, const std::string
   return askedBefore ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
 
-MessageAnswer ShowMessageBox(const std::string& caption, const std::string& text, MessageButtons buttons,
-                             MessageIcon) {
+MessageAnswer ShowMessageBox(const std::string& caption, const std::string& text, MessageButtons buttons, MessageIcon) {
   System& sys = System::Get();
   MessageAnswer answer = MessageAnswer::Ok;
   if (sys.Headless()) {

@@ -34,8 +34,8 @@ void ReadSize(const char* name, Point minimum, Point& out, std::vector<std::stri
   if (text.empty()) return;
   Point size;
   if (!ParseSize(text, size) || size.x < minimum.x || size.y < minimum.y) {
-    errors.push_back(std::string(name) + "=" + text + " is not a size of at least " + std::to_string(minimum.x) +
-                     "x" + std::to_string(minimum.y) + " (write it as WIDTHxHEIGHT, for example 800x600)");
+    errors.push_back(std::string(name) + "=" + text + " is not a size of at least " + std::to_string(minimum.x) + "x" +
+                     std::to_string(minimum.y) + " (write it as WIDTHxHEIGHT, for example 800x600)");
     return;
   }
   out = size;

@@ -71,8 +71,8 @@ TEST_F(FirstMeet, ATreeWithoutItsStringsFileGetsOneLineOnStderrAndTheBuiltInProm
   std::filesystem::remove(run_.Tree() + "/bin/VelStr.txt");
   ASSERT_EQ(run_.Run("wait 100\n", {}, 30), 0);
   const std::string prompt = "message Velmora | " + Traced(kInsertDiscFallback);
-  const std::vector<std::string> expected = {"message Velmora | Can't find file VelStr.txt! -> ok",
-                                             prompt + " -> ok", prompt + " -> cancel"};
+  const std::vector<std::string> expected = {"message Velmora | Can't find file VelStr.txt! -> ok", prompt + " -> ok",
+                                             prompt + " -> cancel"};
   EXPECT_EQ(Messages(), expected);
   const std::string out = Output();
   EXPECT_NE(out.find(run_.Tree()), std::string::npos) << out;
@@ -91,9 +91,8 @@ TEST_F(FirstMeet, AFolderThatIsNoTreeIsNamedWithHowToMakeOne) {
 TEST_F(FirstMeet, PlayReachesTheUserFileWhenTheProgramIsClosed) {
   // Anna walks from the hawk scene into the bear scene and closes the
   // program there: the bear is her scene to resume, as if she had quit.
-  const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" +
-                             steps::kGameButton + "wait 500\n" + steps::kWalkRight + steps::kWaitThroughTransition +
-                             "quit\n";
+  const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton +
+                             "wait 500\n" + steps::kWalkRight + steps::kWaitThroughTransition + "quit\n";
   ASSERT_EQ(run_.Run(script), 0);
   ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 6 0"), 0);
   const std::string file = ReadText(run_.Home() + "/paper_user.ini");
@@ -106,7 +105,8 @@ TEST_F(FirstMeet, RelativePathsMeanTheFolderTheProgramWasStartedIn) {
   ASSERT_TRUE(run_.UseOwnTree());  // at "tree" in the folder the program starts in
   const std::string dir = run_.Path("");
   std::ofstream(run_.Path("my.script")) << steps::kWaitThroughIntros << "shot here.png\nquit\n";
-  const std::string cmd = "cd '" + dir + "' && VELMORA_HEADLESS=1 VELMORA_DATA=tree VELMORA_HOME=home "
+  const std::string cmd = "cd '" + dir +
+                          "' && VELMORA_HEADLESS=1 VELMORA_DATA=tree VELMORA_HOME=home "
                           "VELMORA_SCRIPT=my.script VELMORA_TRACE=trace.txt timeout 60 " VELMORA_BINARY
                           " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);

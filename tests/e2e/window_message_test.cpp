@@ -30,11 +30,12 @@ class DiscPromptInAWindow : public ::testing::Test {
   }
 
   void Start() {
-    program_ = std::make_unique<WindowRun>(x_, std::map<std::string, std::string>{{"VELMORA_DATA", run_.Tree()},
-                                                                                   {"VELMORA_HOME", run_.Home()},
-                                                                                   {"VELMORA_WINDOW", "640x480"},
-                                                                                   {"VELMORA_TRACE", Trace()}},
-                                            run_.Path("stderr.txt"));
+    program_ = std::make_unique<WindowRun>(x_,
+                                           std::map<std::string, std::string>{{"VELMORA_DATA", run_.Tree()},
+                                                                              {"VELMORA_HOME", run_.Home()},
+                                                                              {"VELMORA_WINDOW", "640x480"},
+                                                                              {"VELMORA_TRACE", Trace()}},
+                                           run_.Path("stderr.txt"));
     const auto window = program_->WaitForWindow(60);
     ASSERT_TRUE(window.has_value()) << program_->Said();
     window_ = *window;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "shell/user_screen_layout.h"
 #include "tests/support/program_run.h"
@@ -29,9 +30,8 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   }
 
   std::map<std::string, std::string> Env() const {
-    std::map<std::string, std::string> env = {{"VELMORA_DATA", run_.Tree()},
-                                              {"VELMORA_HOME", run_.Home()},
-                                              {"VELMORA_TRACE", Trace()}};
+    std::map<std::string, std::string> env = {
+        {"VELMORA_DATA", run_.Tree()}, {"VELMORA_HOME", run_.Home()}, {"VELMORA_TRACE", Trace()}};
     if (*GetParam().setting) env["VELMORA_WINDOW"] = GetParam().setting;
     return env;
   }
@@ -58,31 +58,46 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
 
   // Starts the program, clicks through the three intro videos and stops the
   // start screen's guided tour; the trace line where the start screen began.
+  // A start that does not reach the start screen (a machine too busy to
+  // show the window in time) is tried once more.
   int StartAtTheStartScreen() {
+    int start = TryToReachTheStartScreen();
+    if (start < 0) {
+      std::fprintf(stderr, "the start screen was not reached; once more. The program said: %s\n",
+                   program_ ? program_->Said().c_str() : "");
+      start = TryToReachTheStartScreen();
+    }
+    EXPECT_GE(start, 0) << (program_ ? program_->Said() : std::string());
+    return start;
+  }
+
+  int TryToReachTheStartScreen() {
+    program_.reset();
+    // The pointer starts in the middle of the screen, over the window at every size.
+    x_.Xdotool("mousemove " + std::to_string(x_.Size().x / 2) + " " + std::to_string(x_.Size().y / 2));
     program_ = std::make_unique<WindowRun>(x_, Env(), run_.Path("stderr.txt"));
     const auto window = program_->WaitForWindow(60);
-    EXPECT_TRUE(window.has_value()) << program_->Said();
     if (!window) return -1;
     window_ = *window;
     // Each intro video is closed by a click; the clicks go on until the
     // next one has started (a video may also end by itself meanwhile).
     int line = After("video ..\\avi\\logo.avi");
-    EXPECT_GE(line, 0);
+    if (line < 0) return -1;
     MoveTo(320, 240);
     for (const char* next : {"video ..\\avi\\kervaste.avi", "video ..\\avi\\starte.avi", "mode 1 0"}) {
       int found = -1;
       for (int tries = 0; tries < 20 && found < 0; ++tries) {
+        MoveTo(320, 240);
         x_.Xdotool("click 1");
         found = WaitForLine(Trace(), next, line, 2);
       }
-      EXPECT_GE(found, 0) << next;
-      line = std::max(line, found);
+      if (found < 0) return -1;
+      line = found;
     }
-    const int start = line;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     x_.Xdotool("click 1");  // a click anywhere ends the tour (or, once it has ended, picks no name)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return start;
+    return line;
   }
 
   void TypeName() {
@@ -106,8 +121,8 @@ TEST_P(StartScreenInAWindow, ThePointerReachesEveryButtonAndScoreThenQuitWork) {
     UserScreenControl control;
     const char* sound;
   };
-  const Spoken kSpoken[] = {{CtlGame, "sc_05c"}, {CtlStory, "sc_04c"}, {CtlTeach, "sc_06c"},
-                            {CtlScore, "sc_07c"}, {CtlQuit, "sc_08c"}, {CtlNameField, "sc_03c"}};
+  const Spoken kSpoken[] = {{CtlGame, "sc_05c"},  {CtlStory, "sc_04c"}, {CtlTeach, "sc_06c"},
+                            {CtlScore, "sc_07c"}, {CtlQuit, "sc_08c"},  {CtlNameField, "sc_03c"}};
   for (const Spoken& s : kSpoken) {
     MoveTo(kUserScreenRects[s.control]);
     const int spoken = After(std::string("sound ..\\wav\\demouser\\") + s.sound + ".wav", line);

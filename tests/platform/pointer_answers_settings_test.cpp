@@ -17,11 +17,13 @@ TEST(PointerMap, APointOfTheScreenIsThePicturePointItShowsBesideItTheNearestEdge
     plat::Point picture;
   };
   const Case kCases[] = {
-      {{640, 480}, {0, 0}, {0, 0}},         {{640, 480}, {639, 479}, {639, 479}},
+      {{640, 480}, {0, 0}, {0, 0}},
+      {{640, 480}, {639, 479}, {639, 479}},
       {{640, 480}, {600, 300}, {600, 300}},  // right of the middle is reachable
       {{640, 480}, {-7, 500}, {0, 479}},     // a letterbox bar: the nearest edge
       {{800, 600}, {80, 60}, {0, 0}},        // a larger emulated screen: the picture is centred
-      {{800, 600}, {719, 539}, {639, 479}},  {{800, 600}, {10, 590}, {0, 479}},
+      {{800, 600}, {719, 539}, {639, 479}},
+      {{800, 600}, {10, 590}, {0, 479}},
       {{1024, 768}, {192 + 500, 144 + 100}, {500, 100}},
   };
   for (const Case& c : kCases) {
@@ -78,10 +80,10 @@ TEST_F(SettingsFromEnvironment, SizesThatAreNoSizesAreRefused) {
     const char* value;
     bool refused;
   };
-  const Case kCases[] = {{"VELMORA_WINDOW", "800x600", false}, {"VELMORA_WINDOW", "800", true},
-                         {"VELMORA_WINDOW", "x600", true},     {"VELMORA_WINDOW", "-800x600", true},
+  const Case kCases[] = {{"VELMORA_WINDOW", "800x600", false},  {"VELMORA_WINDOW", "800", true},
+                         {"VELMORA_WINDOW", "x600", true},      {"VELMORA_WINDOW", "-800x600", true},
                          {"VELMORA_SCREEN", "1024x768", false}, {"VELMORA_SCREEN", "639x480", true},
-                         {"VELMORA_HEADLESS", "1", false},     {"VELMORA_HEADLESS", "true", true}};
+                         {"VELMORA_HEADLESS", "1", false},      {"VELMORA_HEADLESS", "true", true}};
   for (const Case& c : kCases) {
     ::setenv(c.name, c.value, 1);
     std::vector<std::string> errors;

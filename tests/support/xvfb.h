@@ -27,13 +27,26 @@
 // Window runs take their turn, one at a time in a build tree: a program in
 // a window drawing through a software GL beside a whole test run in
 // parallel would make their timing a matter of the machine's load.
+// Window runs take turns, a few at a time in a build tree: programs in
+// windows drawing through a software GL beside a whole test run in
+// parallel would make their timing a matter of the machine's load.
 class WindowRunTurn {
  public:
+  static constexpr int kAtOnce = 3;
   WindowRunTurn() {
     const std::string binary = VELMORA_BINARY;
-    const std::string lock = binary.substr(0, binary.find_last_of('/') + 1) + "window-runs.lock";
-    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    const std::string folder = binary.substr(0, binary.find_last_of('/') + 1);
+    for (;;) {
+      for (int slot = 0; slot < kAtOnce; ++slot) {
+        const std::string lock = folder + "window-run-" + std::to_string(slot) + ".lock";
+        fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        ::close(fd_);
+        fd_ = -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
   }
   ~WindowRunTurn() {
     if (fd_ >= 0) ::close(fd_);
@@ -57,8 +70,8 @@ class Xserver {
       ::close(fds[0]);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
-               dir_.Path().c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir", dir_.Path().c_str(),
+               "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -66,6 +79,10 @@ class Xserver {
     const ssize_t n = ::read(fds[0], buf, sizeof buf - 1);
     ::close(fds[0]);
     if (n > 0) display_ = ":" + std::string(buf, std::strcspn(buf, "\n"));
+    // Up once a client is served.
+    for (int i = 0; i < 100 && !display_.empty() && Xdotool("getdisplaygeometry").empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
   }
   ~Xserver() {
     if (pid_ <= 0) return;
@@ -98,7 +115,9 @@ class Xserver {
     std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto u32 = [&](size_t field) {
       const size_t o = field * 4;
-      return o + 4 > b.size() ? 0u : (uint32_t(b[o]) << 24) | (uint32_t(b[o + 1]) << 16) | (uint32_t(b[o + 2]) << 8) | b[o + 3];
+      return o + 4 > b.size()
+                 ? 0u
+                 : (uint32_t(b[o]) << 24) | (uint32_t(b[o + 1]) << 16) | (uint32_t(b[o + 2]) << 8) | b[o + 3];
     };
     // An XWD file: a header of 25 big-endian words, the colour map, the pixels.
     const uint32_t headerSize = u32(0);
@@ -197,7 +216,8 @@ class WindowRun {
         if (end == std::string::npos) break;
         pos = end + 1;
       }
-      if (v.count("WIDTH") && v["WIDTH"] > 0) return plat::Rect{v["X"], v["Y"], v["X"] + v["WIDTH"], v["Y"] + v["HEIGHT"]};
+      if (v.count("WIDTH") && v["WIDTH"] > 0)
+        return plat::Rect{v["X"], v["Y"], v["X"] + v["WIDTH"], v["Y"] + v["HEIGHT"]};
       std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     return std::nullopt;
