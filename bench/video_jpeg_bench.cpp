@@ -51,7 +51,7 @@ const std::string& BigJpeg() {
 }
 
 void BM_StepVideoSecondInto8Bit(benchmark::State& state) {
-  auto reader = plat::VideoFrameReader::Open(StepVideo());
+  auto reader = plat::VideoFrameReader::Open(StepVideo(), 640, 480);
   if (!reader) {
     state.SkipWithError("cannot open the step video");
     return;

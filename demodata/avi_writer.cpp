@@ -5,6 +5,7 @@
 
 #include "demodata/canvas.h"
 #include "demodata/demo_palette.h"
+#include "demodata/jpeg_writer.h"
 #include "demodata/tree.h"
 
 namespace {
@@ -67,6 +68,43 @@ std::vector<uint8_t> Rle8Rows(const AviVideo& v, const std::vector<uint8_t>& fra
   return out;
 }
 
+AviFrameSize SizeOfFrame(const AviVideo& v, size_t i) {
+  if (i < v.frameSizes.size()) return v.frameSizes[i];
+  return {v.width, v.height};
+}
+
+// A frame of palette indices as a colour JPEG of the frame's own size.
+std::vector<uint8_t> JpegFrame(const AviVideo& v, size_t i) {
+  const AviFrameSize size = SizeOfFrame(v, i);
+  const std::vector<uint8_t>& frame = v.frames[i];
+  std::vector<uint8_t> rgb;
+  rgb.reserve(frame.size() * 3);
+  for (uint8_t index : frame) {
+    const plat::Color& c = v.palette[index];
+    rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  }
+  return EncodeJpeg(size.width, size.height, 3, rgb);
+}
+
+std::vector<uint8_t> FrameChunk(const AviVideo& v, size_t i) {
+  switch (v.compression) {
+    case AviCompression::Rle8:
+      return Rle8Rows(v, v.frames[i]);
+    case AviCompression::Mjpeg:
+      return JpegFrame(v, i);
+    case AviCompression::Stored:
+      return v.frames[i];
+    case AviCompression::Uncompressed:
+      break;
+  }
+  return DibRows(v, v.frames[i]);
+}
+
+uint32_t FourCcValue(const char* c) {
+  return uint32_t(uint8_t(c[0])) | uint32_t(uint8_t(c[1])) << 8 | uint32_t(uint8_t(c[2])) << 16 |
+         uint32_t(uint8_t(c[3])) << 24;
+}
+
 void StreamHeader(Riff& r, const char* type, uint32_t handler, uint32_t scale, uint32_t rate, uint32_t length,
                   uint32_t bufferSize, uint32_t sampleSize, int width, int height) {
   const size_t at = r.Begin("strh");
@@ -93,18 +131,29 @@ void StreamHeader(Riff& r, const char* type, uint32_t handler, uint32_t scale, u
 }  // namespace
 
 std::vector<uint8_t> EncodeAvi(const AviVideo& v) {
-  const bool rle = v.compression == AviCompression::Rle8;
+  const bool storedRaw = v.compression == AviCompression::Stored && v.codec.empty();
+  const bool storedRle = v.compression == AviCompression::Stored && v.codec == "RLE8";
+  const bool indexed =
+      v.compression == AviCompression::Uncompressed || v.compression == AviCompression::Rle8 || storedRaw || storedRle;
   std::vector<std::vector<uint8_t>> chunks;
   size_t largest = 0;
-  for (const auto& f : v.frames) {
-    chunks.push_back(rle ? Rle8Rows(v, f) : DibRows(v, f));
+  for (size_t i = 0; i < v.frames.size(); ++i) {
+    chunks.push_back(FrameChunk(v, i));
     largest = std::max(largest, chunks.back().size());
   }
+  // The codec as the stream header and the format name it; 0 for uncompressed.
+  uint32_t codec = 0;
+  if (v.compression == AviCompression::Rle8 || storedRle) codec = 1;
+  if (v.compression == AviCompression::Mjpeg) codec = FourCcValue("MJPG");
+  if (v.compression == AviCompression::Stored && !storedRaw && !storedRle) {
+    codec = FourCcValue((v.codec + "    ").c_str());
+  }
+  const uint32_t handler = indexed ? 0 : codec;
   const bool sound = !v.sound.empty();
   const uint32_t frames = uint32_t(v.frames.size());
   const uint32_t streams = sound ? 2 : 1;
   const uint32_t frameUs = uint32_t(uint64_t(1000000) * v.scale / std::max<uint32_t>(v.rate, 1));
-  const char* frameId = rle ? "00dc" : "00db";
+  const char* frameId = v.compression == AviCompression::Uncompressed || storedRaw ? "00db" : "00dc";
 
   Riff r;
   const size_t riff = r.Begin("RIFF", "AVI ");
@@ -124,24 +173,28 @@ std::vector<uint8_t> EncodeAvi(const AviVideo& v) {
   r.End(avih);
 
   const size_t vstrl = r.Begin("LIST", "strl");
-  StreamHeader(r, "vids", 0, v.scale, v.rate, frames, uint32_t(largest), 0, v.width, v.height);
+  StreamHeader(r, "vids", handler, v.scale, v.rate, frames, uint32_t(largest), 0, v.width, v.height);
   const size_t vstrf = r.Begin("strf");
+  const int bitCount = indexed ? 8 : 24;
   r.U32(40);
   r.U32(uint32_t(v.width));
   r.U32(uint32_t(v.height));
   r.U16(1);
-  r.U16(8);
-  r.U32(rle ? 1 : 0);
-  r.U32(uint32_t(((size_t(v.width) + 3) & ~size_t(3)) * size_t(v.height)));
+  r.U16(uint32_t(bitCount));
+  r.U32(codec);
+  // The image size as a 32-bit field holds it; a declared size may not fit.
+  r.U32(uint32_t(((uint64_t(v.width) * uint64_t(bitCount / 8) + 3) & ~uint64_t(3)) * uint64_t(uint32_t(v.height))));
   r.U32(0);
   r.U32(0);
-  r.U32(256);
+  r.U32(indexed ? 256 : 0);
   r.U32(0);
-  for (const plat::Color& c : v.palette) {
-    r.U8(c.b);
-    r.U8(c.g);
-    r.U8(c.r);
-    r.U8(0);
+  if (indexed) {
+    for (const plat::Color& c : v.palette) {
+      r.U8(c.b);
+      r.U8(c.g);
+      r.U8(c.r);
+      r.U8(0);
+    }
   }
   r.End(vstrf);
   r.End(vstrl);

@@ -1,5 +1,6 @@
-// Writes AVI files: one 8-bit video stream (uncompressed frames with their
-// palette, or RLE8) and an optional 16-bit PCM mono sound track, with an
+// Writes AVI files: one video stream (8-bit uncompressed frames with their
+// palette, RLE8, Motion JPEG, or chunks stored as given under a codec of the
+// caller's choosing) and an optional 16-bit PCM mono sound track, with an
 // index, as the program's video readers expect.
 #pragma once
 #include <cstdint>
@@ -10,16 +11,27 @@
 
 class DemoTree;
 
-enum class AviCompression { Uncompressed, Rle8 };
+enum class AviCompression { Uncompressed, Rle8, Mjpeg, Stored };
+
+struct AviFrameSize {
+  int width = 0;
+  int height = 0;
+};
 
 struct AviVideo {
-  int width = 0;
+  int width = 0;  // as the headers declare it
   int height = 0;
   uint32_t rate = 15;  // frames per `scale` seconds
   uint32_t scale = 1;
   AviCompression compression = AviCompression::Uncompressed;
   plat::PaletteEntries palette{};
-  std::vector<std::vector<uint8_t>> frames;  // width * height indices each, top row first
+  // width * height indices each, top row first; Stored: each chunk's bytes as they are.
+  std::vector<std::vector<uint8_t>> frames;
+  // Mjpeg: sizes of frames that differ from the header's (empty: every frame at width x height).
+  std::vector<AviFrameSize> frameSizes;
+  // Stored: the four-character code the headers name; empty: uncompressed
+  // 8-bit; "RLE8": 8-bit run-length coded.
+  std::string codec;
   int soundRate = 22050;
   std::vector<int16_t> sound;  // mono; empty: no sound track
 };

@@ -31,3 +31,22 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, int components, const std
   std::free(out);
   return bytes;
 }
+
+std::vector<uint8_t> WithDeclaredJpegSize(std::vector<uint8_t> jpeg, int width, int height) {
+  // Markers run FF xx, then a big-endian length; a start-of-frame (FF C0 to
+  // FF C2) holds precision, height and width.
+  size_t at = 2;
+  while (at + 9 <= jpeg.size() && jpeg[at] == 0xFF) {
+    const uint8_t marker = jpeg[at + 1];
+    const size_t length = size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+    if (marker >= 0xC0 && marker <= 0xC2) {
+      jpeg[at + 5] = uint8_t(height >> 8);
+      jpeg[at + 6] = uint8_t(height);
+      jpeg[at + 7] = uint8_t(width >> 8);
+      jpeg[at + 8] = uint8_t(width);
+      break;
+    }
+    at += 2 + length;
+  }
+  return jpeg;
+}

@@ -106,12 +106,13 @@ struct SpriteSize {
 };
 
 // The shared sprites other than the menu, the knob, the tour's hand and
-// host (12, 13, below) and the start screen's score bars and host (11, 15,
-// written by the start screen's producer).
+// host (12, 13, below), the start screen's score bars and host (11, 15,
+// written by the start screen's producer) and the lesson screen's host
+// (14, written by the lesson screen's producer).
 constexpr SpriteSize kSharedSprites[] = {
     {0, 8, 90, 120, kStory}, {1, 4, 90, 120, kStory}, {4, 4, 60, 60, kStory}, {5, 4, 60, 60, kStory},
     {6, 2, 160, 80, kStory}, {7, 2, 80, 80, kStory},  {8, 2, 80, 80, kStory}, {9, 2, 80, 80, kStory},
-    {10, 2, 80, 80, kStory}, {14, 8, 120, 140, DemoPaletteKind::Interface},   {16, 4, 64, 64, kStory},
+    {10, 2, 80, 80, kStory}, {16, 4, 64, 64, kStory},
 };
 
 // The tour's pointing hand: drawn with its top-left corner on the item it

@@ -187,8 +187,8 @@ void WriteHost(DemoTree &tree) {
 
 // The spoken texts, by the program's own sound tables.
 constexpr const char *kTourTexts[kTourSoundCount] = {
-    "Hello! Type your name with the letters of the keyboard, or pick it from "
-    "the list.",
+    ("Hello! Type your name with the letters of the keyboard, or pick it from "
+     "the list."),
     "Game takes you back to your stories, where you left them.",
     "Story shows the story from its beginning.",
     "Teach shows you how to fold the paper models.",

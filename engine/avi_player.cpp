@@ -25,7 +25,10 @@ int CAviPlayer::Open(const std::string& path, int x, int y, int maxWidth, int ma
   m_nY = y;
   m_nMaxWidth = maxWidth;
   m_nMaxHeight = maxHeight;
-  m_pStream = plat::VideoFrameReader::Open(path);
+  // A step video is never larger than the picture it is drawn into.
+  const int maxW = m_pTarget ? m_pTarget->Width() : kMaxStepVideoWidth;
+  const int maxH = m_pTarget ? m_pTarget->Height() : kMaxStepVideoHeight;
+  m_pStream = plat::VideoFrameReader::Open(path, maxW, maxH);
   if (!m_pStream) return 0;
   m_streamInfo = m_pStream->Info();
   const uint32_t perSecond = m_streamInfo.scale ? m_streamInfo.rate / m_streamInfo.scale : 0;
@@ -93,9 +96,18 @@ void CAviPlayer::Show() {
   m_nMaxWidth = std::min(m_nMaxWidth, vw);
   m_nMaxHeight = std::min(m_nMaxHeight, vh);
   if (m_nMaxWidth <= 0 || m_nMaxHeight <= 0) return;
-  // The shown part of the frame is stretched to the video's size.
   plat::Surface& t = *m_pTarget;
   const plat::Surface& f = *m_pFrameSurface;
+  const int left = std::max(m_nX, 0);
+  const int right = std::min(m_nX + vw, t.Width());
+  if (left >= right) return;
+  // The shown part of the frame is stretched to the video's size: its
+  // columns looked up in a table made once; shown whole, rows are copied.
+  const bool stretched = m_nMaxWidth != vw;
+  if (stretched && (m_columns.size() != size_t(vw) || m_nColumnsFrom != m_nMaxWidth)) {
+    m_columns = plat::StretchTable(m_nMaxWidth, vw);
+    m_nColumnsFrom = m_nMaxWidth;
+  }
   std::lock_guard<std::recursive_mutex> lockT(t.Mutex());
   std::lock_guard<std::recursive_mutex> lockF(f.Mutex());
   for (int y = 0; y < vh; ++y) {
@@ -103,10 +115,11 @@ void CAviPlayer::Show() {
     if (ty < 0 || ty >= t.Height()) continue;
     const uint8_t* src = f.Row(y * m_nMaxHeight / vh);
     uint8_t* dst = t.Row(ty);
-    for (int x = 0; x < vw; ++x) {
-      const int tx = m_nX + x;
-      if (tx >= 0 && tx < t.Width()) dst[tx] = src[x * m_nMaxWidth / vw];
+    if (!stretched) {
+      std::copy(src + (left - m_nX), src + (right - m_nX), dst + left);
+      continue;
     }
+    for (int tx = left; tx < right; ++tx) dst[tx] = src[m_columns[size_t(tx - m_nX)]];
   }
   t.Touch();
 }
@@ -126,12 +139,14 @@ int CAviPlayer::DrawFrame(long frame) {
   } else {
     m_nFrame = frame;
   }
-  // The read one past the last frame finds nothing and leaves the last picture.
+  // The read one past the last frame finds nothing and leaves the last
+  // picture. Only a frame that cannot be read ends the video; one that
+  // cannot be decoded leaves the picture before it on show.
   if (m_nFrame != end && m_nFrame != m_nEndFrame) {
     const plat::FrameRead r =
         m_pStream->ReadFrame(m_nFrame - m_nFirstFrame, TargetColors(), m_pBits.data(), m_nBitsPitch);
-    if (r != plat::FrameRead::Ok) return -1;
-    DrawDib();
+    if (r == plat::FrameRead::ReadError) return -1;
+    if (r == plat::FrameRead::Ok) DrawDib();
   }
   Show();
   if (frame >= 0) return 1;
@@ -148,6 +163,7 @@ int CAviPlayer::Close() {
   const int wasOpen = m_bOpen;
   m_pStream.reset();
   m_pBits.clear();
+  m_columns.clear();
   m_pPalette = nullptr;  // palettes end with the display device
   m_pFrameSurface.reset();
   m_bOpen = 0;

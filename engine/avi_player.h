@@ -14,6 +14,10 @@
 #include "platform/surface.h"
 #include "platform/video.h"
 
+// Without a target to measure, a step video is held to the 640 x 480 picture.
+constexpr int kMaxStepVideoWidth = 640;
+constexpr int kMaxStepVideoHeight = 480;
+
 class CAviPlayer : public CObject {
  public:
   CAviPlayer() = default;
@@ -21,9 +25,12 @@ class CAviPlayer : public CObject {
   virtual void Serialize() {}
 
   int Init(plat::DisplayDevice* dd, plat::Surface* primary, plat::Surface* target, int bitsPerPixel);
+  // 0 when a video is open, or when the file is missing, refused (no
+  // decoder, larger than the target) or unusable.
   int Open(const std::string& path, int x, int y, int maxWidth, int maxHeight, BOOL usePalette);
   // frame -1: timed. 1 a new frame was shown, 0 the same one again, -1 the
-  // end was reached or a frame could not be read.
+  // end was reached or a frame could not be read. A frame that cannot be
+  // decoded counts as shown and leaves the picture before it.
   int DrawFrame(long frame);
   int Close();
   int SetPaletteFromCodec();
@@ -59,6 +66,8 @@ class CAviPlayer : public CObject {
   int m_nBitsPitch = 0;
   std::vector<uint8_t> m_pBits;  // the decoded frame, rows rounded up to 4 bytes
   uint32_t m_dwLastFrameTime = 0;
+  std::vector<int> m_columns;  // when the shown part is stretched: the frame column of each video column
+  int m_nColumnsFrom = 0;      // the shown width m_columns was made for
   plat::PaletteEntries m_targetColors{};
 };
 

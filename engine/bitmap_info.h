@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/types.h"
@@ -38,6 +39,11 @@ struct BitmapInfo {
     return {q.rgbRed, q.rgbGreen, q.rgbBlue};
   }
 };
+
+// A colour table is shared by the palette slot that made it and by every
+// sprite loaded through it: it lives as long as the last of them, so a slot
+// that takes a new table never frees one a sprite still decodes through.
+using ColorTablePtr = std::shared_ptr<BitmapInfo>;
 
 // Parses the 40 bytes of a BITMAPINFOHEADER (little-endian).
 BitmapInfoHeader ParseBitmapInfoHeader(const uint8_t* bytes);

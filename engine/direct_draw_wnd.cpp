@@ -9,9 +9,9 @@
 
 const char* const kStoryPaletteBitmap = "..\\res\\hawk\\scene01.bmp";
 
-std::unique_ptr<BitmapInfo> CDirectDrawWnd::s_pStoryColorTable;
-std::unique_ptr<BitmapInfo> CDirectDrawWnd::s_pInterfaceColorTable;
-BitmapInfo* CDirectDrawWnd::s_pCurrentColorTable = nullptr;
+ColorTablePtr CDirectDrawWnd::s_pStoryColorTable;
+ColorTablePtr CDirectDrawWnd::s_pInterfaceColorTable;
+ColorTablePtr CDirectDrawWnd::s_pCurrentColorTable;
 
 int CompareDisplayModes(const void* a, const void* b) {
   const auto* x = static_cast<const DisplayMode*>(a);

@@ -82,9 +82,9 @@ class CDirectDrawWnd : public CWnd {
   BOOL m_bActive = TRUE;
 
   // The palette-slot colour tables; one window exists.
-  static std::unique_ptr<BitmapInfo> s_pStoryColorTable;
-  static std::unique_ptr<BitmapInfo> s_pInterfaceColorTable;
-  static BitmapInfo* s_pCurrentColorTable;
+  static ColorTablePtr s_pStoryColorTable;
+  static ColorTablePtr s_pInterfaceColorTable;
+  static ColorTablePtr s_pCurrentColorTable;
 
   // Where the 640 x 480 picture sits on the screen.
   int PictureLeft() const { return (m_nScreenWidth - kPictureWidth) / 2; }

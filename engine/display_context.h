@@ -21,6 +21,6 @@ struct DisplayContext {
   uint16_t wGreenBits = 0;
   uint16_t wBlueShift = 0;
   uint16_t wBlueBits = 0;
-  BitmapInfo* pColorTable = nullptr;
+  ColorTablePtr pColorTable;
   int nBitsPerPixel = 0;
 };

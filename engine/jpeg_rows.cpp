@@ -30,6 +30,10 @@ bool StartDecompressing(JpegReader* reader) {
   jpeg_create_decompress(&d);
   jpeg_stdio_src(&d, reader->pFile);
   jpeg_read_header(&d, TRUE);
+  // A few bytes can declare gigapixels; nothing larger than a page is read.
+  if (d.image_width > JDIMENSION(kMaxPrintablePictureSide) || d.image_height > JDIMENSION(kMaxPrintablePictureSide)) {
+    return false;
+  }
   // Colour pictures in the byte order of a DIB row.
   if (d.out_color_space == JCS_RGB) d.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&d);

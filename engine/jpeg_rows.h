@@ -21,6 +21,11 @@ struct JpegOutput {
   int output_components = 0;
 };
 
+// The largest width or height worth reading: pictures are printed at most
+// at a page's size, and twelve inches at 600 dots an inch covers the long
+// side of an A4 or Letter page. A file that declares more is refused.
+constexpr int kMaxPrintablePictureSide = 7200;
+
 struct JpegReader {
   JpegReader();
   ~JpegReader();
@@ -35,6 +40,8 @@ struct JpegReader {
   std::unique_ptr<JpegDecoder> pDecoder;
 };
 
+// FALSE when the file cannot be opened, is not a JPEG picture or declares
+// a size beyond kMaxPrintablePictureSide (the last two traced as missing).
 BOOL OpenJpegReader(const std::string& path, JpegReader* reader);
 BOOL ReadJpegRow(JpegReader* reader);
 int CloseJpegReader(JpegReader* reader);

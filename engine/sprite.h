@@ -88,7 +88,7 @@ class CSprite : public CObject {
   // when the file says so. 0 when nothing was drawn.
   int DrawFrame(plat::Surface* target, int frame, int x, int y, bool withOffsets = true);
 
-  BitmapInfo* m_pBitmapInfo = nullptr;  // the display context's colour table at Load (not owned)
+  ColorTablePtr m_pBitmapInfo;  // the display context's colour table at Load, shared with its slot
   std::unique_ptr<SpriteInfo> m_pInfo;
   std::string m_strPath;
   SurfacePtr m_pSurface;  // the strip

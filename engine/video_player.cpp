@@ -45,6 +45,10 @@ int CloseVideo() {
     plat::CloseVideo(g_video.deviceId);
     g_video.deviceId = 0;
     g_video.open = 0;
+    // The closed video uncovers its parent, which erases its background, so
+    // that the next video does not open over the last picture of this one.
+    if (g_video.parent) g_video.parent->OnEraseBkgnd();
+    g_video.parent = nullptr;
   }
   return 1;
 }

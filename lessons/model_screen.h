@@ -1,5 +1,4 @@
-// The map of the 31 paper models and the lesson screen, as placeholders
-// until the lessons are built.
+// The map of the 31 paper models, as a placeholder until it is built.
 #pragma once
 #include "lessons/model_screen_layout.h"
 #include "shell/standin_screen.h"

@@ -86,6 +86,12 @@ BlitResult Blit(Surface& dst, int dstX, int dstY, const Surface& src, const Rect
   return BlitResult::Ok;
 }
 
+std::vector<int> StretchTable(int from, int to) {
+  std::vector<int> table(size_t(std::max(0, to)));
+  for (int i = 0; i < to; ++i) table[size_t(i)] = int(int64_t(i) * from / to);
+  return table;
+}
+
 BlitResult Fill(Surface& dst, const Rect* rect, uint32_t value) {
   if (dst.IsLost()) return BlitResult::SurfaceLost;
   if (!DisplayDevice::HasBlitter()) return BlitResult::NoBlitHardware;

@@ -2,6 +2,7 @@
 // Surfaces are 8-bit palette indices; the 16-, 24- and 32-bit depths exist
 // only for the picture converters that other display depths would use.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,12 @@ class Surface {
   void MarkLost() { lost_ = true; }
   void Restore() { lost_ = false; }
 
-  // Bumped on every write, so the presenter can skip a frame that did not change.
-  uint64_t Generation() const { return generation_; }
-  void Touch() { ++generation_; }
+  // Bumped on every write, so the presenter can skip a frame that did not
+  // change. The cursor thread and the main thread both write the screen and
+  // bump it after letting go of the lock, so the count is atomic: no write
+  // is lost, and a presenter that sees the new count sees the new pixels.
+  uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
+  void Touch() { generation_.fetch_add(1, std::memory_order_release); }
 
  private:
   int width_;
@@ -70,7 +74,7 @@ class Surface {
   const Clipper* clipper_ = nullptr;
   bool lost_ = false;
   bool primary_ = false;
-  uint64_t generation_ = 0;
+  std::atomic<uint64_t> generation_{0};
   mutable std::recursive_mutex mutex_;
 };
 
@@ -78,6 +82,11 @@ class Surface {
 // The rectangles must already lie inside both surfaces. With useColorKey,
 // source pixels equal to the source's colour key are left out.
 BlitResult Blit(Surface& dst, int dstX, int dstY, const Surface& src, const Rect& srcRect, bool useColorKey);
+
+// For each of `to` places (columns or rows), the one of `from` places it
+// shows when `from` places are stretched or squeezed to `to` (the nearest
+// below), so that a scaled copy looks each one up instead of dividing.
+std::vector<int> StretchTable(int from, int to);
 
 // Fills a rectangle (the whole surface when null) with one pixel value.
 BlitResult Fill(Surface& dst, const Rect* rect, uint32_t value);

@@ -52,47 +52,67 @@ std::unique_ptr<AVCodecContext, CodecCloser> OpenDecoder(const AVStream* st) {
   return ctx;
 }
 
-// Turns decoded frames of any pixel format into indices of a palette.
+// Turns decoded frames of any pixel format into indices of a palette, at
+// the size the caller asks for: a picture of another size (a stream may
+// change its frames' size after its header) is scaled to it, so nothing
+// is ever written past the caller's buffer.
 class IndexMapper {
  public:
-  void Map(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch) {
-    if (f->format == AV_PIX_FMT_PAL8) {
-      const uint8_t* pal = f->data[1];
-      Color colors[256];
-      for (int i = 0; i < 256; ++i) {
-        uint32_t argb = 0;
-        std::memcpy(&argb, pal + 4 * i, 4);
-        colors[i] = Color{uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)};
-      }
-      if (!havePalMap_ || std::memcmp(colors, lastColors_, sizeof colors) != 0 || target != lastTarget_) {
-        std::memcpy(lastColors_, colors, sizeof colors);
-        lastTarget_ = target;
-        palMap_ = BuildColorMap(colors, 256, target);
-        havePalMap_ = true;
-      }
-      for (int y = 0; y < f->height; ++y) {
-        const uint8_t* src = f->data[0] + size_t(y) * size_t(f->linesize[0]);
-        uint8_t* dst = out + size_t(y) * size_t(pitch);
-        for (int x = 0; x < f->width; ++x) dst[x] = palMap_[src[x]];
-      }
-      return;
+  // False when the frame holds no picture.
+  bool Map(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch, int width, int height) {
+    if (f->width <= 0 || f->height <= 0 || width <= 0 || height <= 0) return false;
+    if (f->format == AV_PIX_FMT_PAL8) return MapIndexed(f, target, out, pitch, width, height);
+    return MapThroughRgb(f, target, out, pitch, width, height);
+  }
+
+ private:
+  bool MapIndexed(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch, int width, int height) {
+    const uint8_t* pal = f->data[1];
+    Color colors[256];
+    for (int i = 0; i < 256; ++i) {
+      uint32_t argb = 0;
+      std::memcpy(&argb, pal + 4 * i, 4);
+      colors[i] = Color{uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)};
     }
-    // Other formats go through RGB; each colour is matched once.
-    sws_.reset(sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), f->width,
-                                    f->height, AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
-    if (!sws_) return;
-    rgb_.resize(size_t(f->width) * size_t(f->height) * 3);
+    if (!havePalMap_ || std::memcmp(colors, lastColors_, sizeof colors) != 0 || target != lastTarget_) {
+      std::memcpy(lastColors_, colors, sizeof colors);
+      lastTarget_ = target;
+      palMap_ = BuildColorMap(colors, 256, target);
+      havePalMap_ = true;
+    }
+    const bool sameSize = f->width == width && f->height == height;
+    if (!sameSize) PrepareScaling(f->width, f->height, width, height);
+    for (int y = 0; y < height; ++y) {
+      // Rows may run bottom-up (a negative line size): signed arithmetic.
+      const int sy = sameSize ? y : rows_[size_t(y)];
+      const uint8_t* src = f->data[0] + ptrdiff_t(sy) * ptrdiff_t(f->linesize[0]);
+      uint8_t* dst = out + ptrdiff_t(y) * ptrdiff_t(pitch);
+      if (sameSize) {
+        for (int x = 0; x < width; ++x) dst[x] = palMap_[src[x]];
+      } else {
+        for (int x = 0; x < width; ++x) dst[x] = palMap_[src[columns_[size_t(x)]]];
+      }
+    }
+    return true;
+  }
+
+  // Other formats go through RGB at the asked size; each colour is matched once.
+  bool MapThroughRgb(const AVFrame* f, const PaletteEntries& target, uint8_t* out, int pitch, int width, int height) {
+    sws_.reset(sws_getCachedContext(sws_.release(), f->width, f->height, AVPixelFormat(f->format), width, height,
+                                    AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!sws_) return false;
+    rgb_.resize(size_t(width) * size_t(height) * 3);
     uint8_t* planes[4] = {rgb_.data(), nullptr, nullptr, nullptr};
-    int strides[4] = {f->width * 3, 0, 0, 0};
-    sws_scale(sws_.get(), f->data, f->linesize, 0, f->height, planes, strides);
+    int strides[4] = {width * 3, 0, 0, 0};
+    if (sws_scale(sws_.get(), f->data, f->linesize, 0, f->height, planes, strides) != height) return false;
     if (target != lastTarget_) {
       rgbCache_.clear();
       lastTarget_ = target;
     }
-    for (int y = 0; y < f->height; ++y) {
-      const uint8_t* src = rgb_.data() + size_t(y) * size_t(f->width) * 3;
-      uint8_t* dst = out + size_t(y) * size_t(pitch);
-      for (int x = 0; x < f->width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* src = rgb_.data() + size_t(y) * size_t(width) * 3;
+      uint8_t* dst = out + ptrdiff_t(y) * ptrdiff_t(pitch);
+      for (int x = 0; x < width; ++x) {
         const Color c{src[3 * x], src[3 * x + 1], src[3 * x + 2]};
         const uint32_t key = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
         auto it = rgbCache_.find(key);
@@ -100,13 +120,30 @@ class IndexMapper {
         dst[x] = it->second;
       }
     }
+    return true;
   }
 
- private:
+  // The source column of each output column and the source row of each output row.
+  void PrepareScaling(int srcWidth, int srcHeight, int width, int height) {
+    if (srcWidth == scaledFrom_.width && srcHeight == scaledFrom_.height && size_t(width) == columns_.size() &&
+        size_t(height) == rows_.size()) {
+      return;
+    }
+    scaledFrom_ = {srcWidth, srcHeight};
+    columns_ = StretchTable(srcWidth, width);
+    rows_ = StretchTable(srcHeight, height);
+  }
+
   bool havePalMap_ = false;
   Color lastColors_[256];
   PaletteEntries lastTarget_{};
   std::array<uint8_t, 256> palMap_{};
+  struct {
+    int width = 0;
+    int height = 0;
+  } scaledFrom_;
+  std::vector<int> columns_;
+  std::vector<int> rows_;
   std::unique_ptr<SwsContext, SwsFree> sws_;
   std::vector<uint8_t> rgb_;
   std::unordered_map<uint32_t, uint8_t> rgbCache_;
@@ -118,14 +155,16 @@ class AviSource {
  public:
   using SoundOut = std::function<void(const int16_t*, size_t, int, int)>;
 
-  // A file that is present but not a usable video counts as missing.
-  bool Open(const std::string& programPath, bool withSound) {
-    if (OpenStreams(programPath, withSound)) return true;
+  // A file that is present but not a usable video counts as missing: one
+  // without a decoder for its pictures, or larger than `maxWidth` x
+  // `maxHeight`, as much as a broken one.
+  bool Open(const std::string& programPath, bool withSound, int maxWidth, int maxHeight) {
+    if (OpenStreams(programPath, withSound, maxWidth, maxHeight)) return true;
     if (FindFile(programPath)) TraceMissing(programPath);
     return false;
   }
 
-  bool OpenStreams(const std::string& programPath, bool withSound) {
+  bool OpenStreams(const std::string& programPath, bool withSound, int maxWidth, int maxHeight) {
     const std::optional<std::string> host = FindFile(programPath);
     if (!host) {
       TraceMissing(programPath);
@@ -151,8 +190,11 @@ class AviSource {
     info_.scale = uint32_t(vs->time_base.num);
     info_.start = 0;
     info_.length = vs->nb_frames > 0 ? vs->nb_frames : (vs->duration > 0 ? vs->duration : 0);
-    if (info_.width <= 0 || info_.height <= 0) return false;
-    video_ = OpenDecoder(vs);  // none: the stream opens, its frames do not decode
+    // Headers are not believed beyond what can be shown: a few bytes may
+    // declare a picture of gigabytes.
+    if (info_.width <= 0 || info_.height <= 0 || info_.width > maxWidth || info_.height > maxHeight) return false;
+    video_ = OpenDecoder(vs);
+    if (!video_) return false;
     if (withSound) {
       soundIndex_ = av_find_best_stream(fmt_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
       if (soundIndex_ >= 0) sound_ = OpenDecoder(fmt_->streams[soundIndex_]);
@@ -164,7 +206,7 @@ class AviSource {
   }
 
   const VideoStreamInfo& Info() const { return info_; }
-  bool HasDecoder() const { return video_ != nullptr; }
+  // The last picture decoded; only valid right after DecodeTo gave Picture.
   const AVFrame* Frame() const { return frame_.get(); }
   void SetSoundOut(SoundOut out) { soundOut_ = std::move(out); }
 
@@ -181,50 +223,64 @@ class AviSource {
     return p;
   }
 
-  // Decodes until frame `target` is in Frame(); false on a read or decode error or past the end.
-  bool DecodeTo(int64_t target) {
-    if (!video_) return false;
-    if (current_ == target) return true;
+  enum class Decoded { Picture, Undecodable, ReadError, End };
+
+  // Decodes until frame `target` is reached. Picture: it is in Frame().
+  // Undecodable: its bytes make no picture. ReadError and End: it cannot
+  // be reached.
+  Decoded DecodeTo(int64_t target) {
+    if (current_ == target) return currentState_;
     // Forward steps decode on; anything else seeks to the key frame before.
-    if (target <= current_ || target > current_ + 64) {
-      if (av_seek_frame(fmt_.get(), videoIndex_, target, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    if (target < current_ || target > current_ + 64) {
+      if (av_seek_frame(fmt_.get(), videoIndex_, target, AVSEEK_FLAG_BACKWARD) < 0) return Decoded::ReadError;
       avcodec_flush_buffers(video_.get());
       if (sound_) avcodec_flush_buffers(sound_.get());
       current_ = -1;
       eof_ = false;
     }
     while (current_ < target) {
-      if (!DecodeOne()) return false;
+      const Decoded d = DecodeOne();
+      if (d == Decoded::ReadError || d == Decoded::End) return d;
     }
-    return true;
+    return currentState_;
   }
 
  private:
-  bool DecodeOne() {
+  // Decodes the next frame; the frame number moves on also for a frame
+  // whose bytes could not be decoded.
+  Decoded DecodeOne() {
     for (;;) {
       const int r = avcodec_receive_frame(video_.get(), frame_.get());
       if (r == 0) {
         const int64_t pts = frame_->best_effort_timestamp;
-        current_ = pts != AV_NOPTS_VALUE ? pts : current_ + 1;
-        return true;
+        return Reached(pts != AV_NOPTS_VALUE ? pts : current_ + 1, Decoded::Picture);
       }
-      if (r != AVERROR(EAGAIN)) return false;
-      if (eof_) return false;
+      if (r == AVERROR_EOF) return Decoded::End;
+      if (r != AVERROR(EAGAIN)) return Reached(lastSent_, Decoded::Undecodable);
+      if (eof_) return Decoded::End;
       const int rr = av_read_frame(fmt_.get(), packet_.get());
-      if (rr < 0) {
+      if (rr == AVERROR_EOF) {
         eof_ = true;
         avcodec_send_packet(video_.get(), nullptr);
         continue;
       }
+      if (rr < 0) return Decoded::ReadError;
       if (packet_->stream_index == videoIndex_) {
+        lastSent_ = packet_->pts != AV_NOPTS_VALUE ? packet_->pts : std::max(current_, lastSent_) + 1;
         const int sr = avcodec_send_packet(video_.get(), packet_.get());
         av_packet_unref(packet_.get());
-        if (sr < 0 && sr != AVERROR(EAGAIN)) return false;
+        if (sr < 0 && sr != AVERROR(EAGAIN)) return Reached(lastSent_, Decoded::Undecodable);
       } else {
         if (packet_->stream_index == soundIndex_) Sound(packet_.get());
         av_packet_unref(packet_.get());
       }
     }
+  }
+
+  Decoded Reached(int64_t frame, Decoded state) {
+    current_ = std::max(frame, current_ + 1);
+    currentState_ = state;
+    return state;
   }
 
   void Sound(const AVPacket* p) {
@@ -267,20 +323,31 @@ class AviSource {
   VideoStreamInfo info_;
   int videoIndex_ = -1;
   int soundIndex_ = -1;
-  int64_t current_ = -1;  // the frame in Frame(); -1 none
+  int64_t current_ = -1;  // the frame last reached; -1 none
+  Decoded currentState_ = Decoded::End;
+  int64_t lastSent_ = -1;  // the frame of the last packet given to the decoder
   bool eof_ = false;
 };
 
 class FrameReader : public VideoFrameReader {
  public:
-  bool Open(const std::string& path) { return source_.Open(path, false); }
+  bool Open(const std::string& path, int maxWidth, int maxHeight) {
+    return source_.Open(path, false, maxWidth, maxHeight);
+  }
   const VideoStreamInfo& Info() const override { return source_.Info(); }
   PaletteEntries CodecPalette() override { return source_.StreamPalette(); }
   FrameRead ReadFrame(int64_t frame, const PaletteEntries& target, uint8_t* out, int pitch) override {
-    if (!source_.HasDecoder()) return FrameRead::NoDecoder;
     if (frame < 0 || frame >= source_.Info().length) return FrameRead::ReadError;
-    if (!source_.DecodeTo(frame)) return FrameRead::ReadError;
-    mapper_.Map(source_.Frame(), target, out, pitch);
+    switch (source_.DecodeTo(frame)) {
+      case AviSource::Decoded::Picture:
+        break;
+      case AviSource::Decoded::Undecodable:
+        return FrameRead::Undecodable;
+      default:
+        return FrameRead::ReadError;
+    }
+    const VideoStreamInfo& info = source_.Info();
+    if (!mapper_.Map(source_.Frame(), target, out, pitch, info.width, info.height)) return FrameRead::Undecodable;
     return FrameRead::Ok;
   }
 
@@ -291,18 +358,58 @@ class FrameReader : public VideoFrameReader {
 
 // ---- full-screen playback ----
 
+// Where the picture lands on the screen, worked out once per play: the
+// part of the target rectangle inside the screen, and the picture's column
+// and row that each of its columns and rows shows. A picture shown at its
+// own size needs only the offsets; a stretched one looks them up in tables.
+struct Placement {
+  Rect visible;
+  int firstColumn = 0;       // at its own size across: the picture column of visible.left
+  int firstRow = 0;          // at its own size down: the picture row of visible.top
+  std::vector<int> columns;  // stretched across: the picture column of each visible column
+  std::vector<int> rows;     // stretched down: the picture row of each visible row
+
+  Placement() = default;
+  Placement(const Rect& where, int screenWidth, int screenHeight, int videoWidth, int videoHeight) {
+    visible = Rect{std::max(where.left, 0), std::max(where.top, 0), std::min(where.right, screenWidth),
+                   std::min(where.bottom, screenHeight)};
+    if (visible.Width() <= 0 || visible.Height() <= 0) {
+      visible = Rect{};
+      return;
+    }
+    firstColumn = visible.left - where.left;
+    firstRow = visible.top - where.top;
+    if (where.Width() != videoWidth) {
+      columns = Visible(StretchTable(videoWidth, where.Width()), firstColumn, visible.Width());
+    }
+    if (where.Height() != videoHeight) {
+      rows = Visible(StretchTable(videoHeight, where.Height()), firstRow, visible.Height());
+    }
+  }
+  int RowOf(int visibleRow) const { return rows.empty() ? firstRow + visibleRow : rows[size_t(visibleRow)]; }
+
+ private:
+  static std::vector<int> Visible(const std::vector<int>& all, int first, int count) {
+    return std::vector<int>(all.begin() + first, all.begin() + first + count);
+  }
+};
+
 struct Play {
   uint32_t id = 0;
   AviSource source;
   IndexMapper mapper;
   Surface* screen = nullptr;
-  Rect where;
+  Placement placement;
   uint32_t startMs = 0;
   int64_t from = 0;
   int64_t shown = -1;
   std::vector<uint8_t> picture;  // the frame on show, as screen indices
   bool soundOpen = false;        // the play holds the sound service for its track
 };
+
+// With no screen to measure, a play is held to the program's picture.
+constexpr int kPictureWidthWithoutScreen = 640;
+constexpr int kPictureHeightWithoutScreen = 480;
 
 std::mutex g_soundMutex;
 VideoSoundSink g_soundSink;
@@ -329,21 +436,19 @@ void EndPlay(uint32_t id) {
 }
 
 void DrawPicture(Play& p) {
-  if (!p.screen || p.shown < 0) return;
+  const Placement& at = p.placement;
+  if (!p.screen || p.shown < 0 || at.visible.Height() <= 0) return;
   Surface& s = *p.screen;
+  const size_t videoWidth = size_t(p.source.Info().width);
+  const size_t n = size_t(at.visible.Width());
   std::lock_guard<std::recursive_mutex> lock(s.Mutex());
-  const int vw = p.source.Info().width;
-  const int vh = p.source.Info().height;
-  const int w = p.where.Width();
-  const int h = p.where.Height();
-  for (int y = 0; y < h; ++y) {
-    const int ty = p.where.top + y;
-    if (ty < 0 || ty >= s.Height()) continue;
-    const uint8_t* src = p.picture.data() + size_t(y * vh / h) * size_t(vw);
-    uint8_t* dst = s.Row(ty);
-    for (int x = 0; x < w; ++x) {
-      const int tx = p.where.left + x;
-      if (tx >= 0 && tx < s.Width()) dst[tx] = src[x * vw / w];
+  for (int i = 0; i < at.visible.Height(); ++i) {
+    const uint8_t* src = p.picture.data() + size_t(at.RowOf(i)) * videoWidth;
+    uint8_t* dst = s.Row(at.visible.top + i) + at.visible.left;
+    if (at.columns.empty()) {
+      std::memcpy(dst, src + at.firstColumn, n);
+    } else {
+      for (size_t x = 0; x < n; ++x) dst[x] = src[at.columns[x]];
     }
   }
   s.Touch();
@@ -361,24 +466,30 @@ void Step(Play& p) {
     EndPlay(p.id);
     return;
   }
-  if (due != p.shown) {
-    if (!p.source.DecodeTo(due)) {
-      EndPlay(p.id);  // a video that cannot be decoded ends at once
-      return;
+  // Between frames the screen already shows the right picture.
+  if (due == p.shown) return;
+  switch (p.source.DecodeTo(due)) {
+    case AviSource::Decoded::Picture: {
+      const PaletteEntries target =
+          p.screen && p.screen->GetPalette() ? p.screen->GetPalette()->Entries() : p.source.StreamPalette();
+      p.mapper.Map(p.source.Frame(), target, p.picture.data(), info.width, info.width, info.height);
+      break;
     }
-    const PaletteEntries target = p.screen && p.screen->GetPalette() ? p.screen->GetPalette()->Entries()
-                                                                      : p.source.StreamPalette();
-    p.mapper.Map(p.source.Frame(), target, p.picture.data(), info.width);
-    p.shown = due;
+    case AviSource::Decoded::Undecodable:
+      break;  // the picture before stays on show
+    default:
+      EndPlay(p.id);  // a video that cannot be read ends at once
+      return;
   }
+  p.shown = due;
   DrawPicture(p);
 }
 
 }  // namespace
 
-std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const std::string& programPath) {
+std::unique_ptr<VideoFrameReader> VideoFrameReader::Open(const std::string& programPath, int maxWidth, int maxHeight) {
   auto r = std::make_unique<FrameReader>();
-  if (!r->Open(programPath)) return nullptr;
+  if (!r->Open(programPath, maxWidth, maxHeight)) return nullptr;
   return r;
 }
 
@@ -407,8 +518,14 @@ VideoStart PlayVideo(const std::string& programPath, Surface* screen, Rect where
     }
   });
   const VideoStreamInfo& info = p->source.Info();
-  if (!p->source.Open(programPath, true) || !p->source.HasDecoder() || info.rate == 0 || info.scale == 0 ||
-      info.length <= 0 || !p->source.DecodeTo(0)) {
+  const int maxWidth = screen ? screen->Width() : kPictureWidthWithoutScreen;
+  const int maxHeight = screen ? screen->Height() : kPictureHeightWithoutScreen;
+  const auto readable = [&p] {
+    const AviSource::Decoded first = p->source.DecodeTo(0);
+    return first == AviSource::Decoded::Picture || first == AviSource::Decoded::Undecodable;
+  };
+  if (!p->source.Open(programPath, true, maxWidth, maxHeight) || info.rate == 0 || info.scale == 0 ||
+      info.length <= 0 || !readable()) {
     PostEnd(result.playId);
     return result;
   }
@@ -420,7 +537,7 @@ VideoStart PlayVideo(const std::string& programPath, Surface* screen, Rect where
     where.bottom = where.top + info.height;
   }
   p->screen = screen;
-  p->where = where;
+  if (screen) p->placement = Placement(where, screen->Width(), screen->Height(), info.width, info.height);
   p->picture.assign(size_t(info.width) * size_t(info.height), 0);
   p->startMs = TimeGetTime();
   // The track plays on the sound device whether or not the program's sound

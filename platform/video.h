@@ -27,20 +27,25 @@ struct VideoStreamInfo {
   uint32_t suggestedBufferSize = 0;
 };
 
-enum class FrameRead { Ok, ReadError, NoDecoder };
+// ReadError: the frame's bytes could not be read (or lie past the end).
+// Undecodable: they were read but do not make a picture; `out` is untouched.
+enum class FrameRead { Ok, ReadError, Undecodable };
 
 class VideoFrameReader {
  public:
-  // Null when the file is absent (traced as missing) or not a readable AVI video stream.
-  static std::unique_ptr<VideoFrameReader> Open(const std::string& programPath);
+  // Null, traced as missing, when the file is absent, is not a readable AVI
+  // video stream, has no decoder for its codec or declares a picture wider
+  // or taller than `maxWidth` x `maxHeight` (what the program can show).
+  static std::unique_ptr<VideoFrameReader> Open(const std::string& programPath, int maxWidth, int maxHeight);
   virtual ~VideoFrameReader() = default;
 
   virtual const VideoStreamInfo& Info() const = 0;
   // The colours the stream's own palette holds (for a palette from the codec);
   // a stream without one gives a grey ramp.
   virtual PaletteEntries CodecPalette() = 0;
-  // Frame `frame` as width x height indices of `target`, top row first,
-  // rows `pitch` bytes apart.
+  // Frame `frame` as Info().width x Info().height indices of `target`, top
+  // row first, rows `pitch` bytes apart. A decoded picture of another size
+  // than the header's is scaled to it: nothing is written past it.
   virtual FrameRead ReadFrame(int64_t frame, const PaletteEntries& target, uint8_t* out, int pitch) = 0;
 };
 
@@ -56,8 +61,11 @@ void SetVideoSoundSink(VideoSoundSink sink);
 // Starts a video drawn over the primary surface at `where` (screen pixels;
 // width 0 uses the video's own size). Returns the play id, never 0. The
 // play posts exactly one VideoEnd event with that id: when it ends, when it
-// is closed, or at once when the file cannot be opened or decoded; `opened`
-// says which. Advanced by the main loop on the program's clock.
+// is closed, or at once when the file cannot be opened or read, or is
+// refused as VideoFrameReader::Open refuses it (the screen's size being the
+// largest); `opened` says which. A frame that cannot be decoded leaves the
+// picture before it on show. Advanced by the main loop on the program's
+// clock; the screen is drawn only when a new frame is due.
 struct VideoStart {
   uint32_t playId = 0;
   bool opened = false;
@@ -70,8 +78,9 @@ bool PlayVideoFrom(uint32_t playId, int64_t from);
 // Ends the play (posting its end notice if it had not ended yet).
 void CloseVideo(uint32_t playId);
 bool VideoPlaying(uint32_t playId);
-// One step of playback: draws the frame due now and posts the end notice
-// when the video's time has run out. Called by the main loop each pass.
+// One step of playback: draws the frame due now, if it is not on show yet,
+// and posts the end notice when the video's time has run out. Called by
+// the main loop each pass.
 void PumpVideo();
 
 }  // namespace plat

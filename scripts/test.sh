@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test; the threaded parts run once more under ThreadSanitizer.
+# runs every test, built once by gcc and once by clang (each compiler's
+# sanitizers catch faults the other's miss); the threaded parts run once
+# more under ThreadSanitizer, in the tests and in a real window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,7 +17,11 @@ if [ -f tests/tsan_filter.txt ]; then
     cmake --build build-tsan -j "$jobs" --target "velmora_${folder}_tests"
     "build-tsan/velmora_${folder}_tests" --gtest_filter="$filter"
   done 3<tests/tsan_filter.txt
+  scripts/tsan-window.sh build-tsan
 fi
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMORA_BENCH=OFF >/dev/null
+cmake --build build-clang -j "$jobs"
+(cd build-clang && ctest --output-on-failure -j "$jobs")

@@ -38,7 +38,7 @@ void BlitPiece(plat::Surface* target, CSprite& sprite, int srcX, int x, int y, i
 
 int CMainWnd::SetPaletteFromBitmap(const std::string& bitmapPath, int slot) {
   const bool interface = slot != StoryPalette;
-  std::unique_ptr<BitmapInfo>& table = interface ? s_pInterfaceColorTable : s_pStoryColorTable;
+  ColorTablePtr& table = interface ? s_pInterfaceColorTable : s_pStoryColorTable;
   plat::Palette*& palette = interface ? m_pInterfacePalette : m_pStoryPalette;
   bool& standIn = m_bGreyPaletteSlot[interface ? 1 : 0];
   // A slot that had to make do with grey tries its picture again, as a
@@ -53,18 +53,21 @@ int CMainWnd::SetPaletteFromBitmap(const std::string& bitmapPath, int slot) {
       standIn = false;
     }
   }
-  if (!table) ReadBitmapInfo(bitmapPath, &table);
+  if (!table) {
+    std::unique_ptr<BitmapInfo> read;
+    if (ReadBitmapInfo(bitmapPath, &read)) table = std::move(read);
+  }
   if (!palette) LoadPaletteFromBitmap(m_pDirectDraw.get(), bitmapPath, &palette);
   // A picture that cannot be read still leaves a usable grey palette, so
   // that nothing downstream draws through a missing colour table.
   if (!table || !palette) {
-    table = std::make_unique<BitmapInfo>(MakeGreyColorTable());
+    table = std::make_shared<BitmapInfo>(MakeGreyColorTable());
     plat::PaletteEntries grey{};
     for (int i = 0; i < 256; ++i) grey[size_t(i)] = table->ColorAt(i);
     if (m_pDirectDraw) palette = m_pDirectDraw->CreatePalette(CreateIdentityPalette(grey));
     standIn = true;
   }
-  s_pCurrentColorTable = table.get();
+  s_pCurrentColorTable = table;
   m_pPalette = palette;
   SetSurfacePalette(m_pPrimary.get(), m_pPalette);
   const int result = SetSurfacePalette(m_pBackBuffer.get(), m_pPalette);

@@ -5,6 +5,7 @@
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "platform/events.h"
+#include "shell/frame_rules.h"
 #include "shell/main_wnd.h"
 #include "shell/resource_paths.h"
 #include "shell/scaled_font.h"
@@ -16,13 +17,10 @@ constexpr size_t kMaxTypedName = 10;
 constexpr int kFontTenthsPt = 200;
 constexpr int kQuietMusicAttenuation = 1500;
 
-// The ending video by the sum of the five scores.
-int EndingMode(const CurrentUser &user) {
-  unsigned sum = 0;
+int ScoreSum(const CurrentUser &user) {
+  int sum = 0;
   for (uint16_t s : user.scores) sum += s;
-  if (sum >= 200) return ModeEndingHigh;
-  if (sum < 125) return ModeEndingLow;
-  return ModeEndingMiddle;
+  return sum;
 }
 
 bool In(UserScreenControl c, int x, int y) { return kUserScreenRects[c].Contains(x, y); }
@@ -198,7 +196,7 @@ void CUserScreen::LeaveForEnding() {
     return;
   }
   SelectUser();
-  wnd.m_nScreenMode = EndingMode(wnd.m_currentUser);
+  wnd.m_nScreenMode = EndingModeForScoreSum(ScoreSum(wnd.m_currentUser));
   wnd.PrepareForVideo();
 }
 

@@ -15,7 +15,7 @@ TEST(AviWriter, DemoVideosMoveAndDecodeInBothForms) {
     EXPECT_NE(v.frames[0], v.frames[1]);
     const std::string path = ::testing::TempDir() + "avi_writer_demo.avi";
     ASSERT_TRUE(WriteBytes(path, EncodeAvi(v)));
-    auto reader = plat::VideoFrameReader::Open(path);
+    auto reader = plat::VideoFrameReader::Open(path, 640, 480);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->Info().width, 160);
     EXPECT_EQ(reader->Info().length, 15);

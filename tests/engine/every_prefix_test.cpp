@@ -40,19 +40,34 @@ TEST(EveryPrefix, WavesReadWholeOrNotAtAll) {
 }
 
 TEST(EveryPrefix, SpritesAreEmptyOrDrawOnlyWhatIsThere) {
+  // Frame f is 4 + f columns of index 9 + f.
   RrSpriteArt art;
-  for (int f = 0; f < 3; ++f) art.frames.push_back(RrFrameArt{4 + f, 3, f, 0, std::vector<uint8_t>(size_t((4 + f) * 3), 9)});
+  for (int f = 0; f < 3; ++f) {
+    art.frames.push_back(RrFrameArt{4 + f, 3, f, 0, std::vector<uint8_t>(size_t((4 + f) * 3), uint8_t(9 + f))});
+  }
   const auto good = EncodeRr(art);
   ScratchDir dir;
   TestDisplay display;
-  plat::Surface target(32, 8);
   for (size_t n = 0; n <= good.size(); ++n) {
     const std::string path = dir.Write("s.rr", Prefix(good, n));
+    plat::Surface target(32, 8);
     CSprite s;
     const int loaded = s.Load(&display.dc, path.c_str());
-    for (int f = 0; f < 4; ++f) s.DrawFrame(&target, f, 0, 0, true);  // frame 3 is absent
+    int drawn = 0;
+    for (int f = 0; f < 4; ++f) drawn += s.DrawFrame(&target, f, 8 * f, 0, false);  // frame 3 is absent
     if (n < good.size()) {
       EXPECT_TRUE(loaded == 0 || s.LoadFrame(2) == 0) << n;
+      continue;
+    }
+    // The whole file: every frame decodes and draws its own pixels.
+    ASSERT_EQ(loaded, 1);
+    EXPECT_EQ(drawn, 3);
+    for (int f = 0; f < 3; ++f) {
+      EXPECT_EQ(s.LoadFrame(f), 1) << f;
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4 + f; ++x) EXPECT_EQ(target.Row(y)[8 * f + x], 9 + f) << f << " " << x << "," << y;
+      }
+      EXPECT_EQ(target.Row(0)[8 * f + 4 + f], 0) << f;
     }
   }
 }

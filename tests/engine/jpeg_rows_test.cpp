@@ -8,6 +8,7 @@
 #include "demodata/jpeg_writer.h"
 #include "engine/jpeg_rows.h"
 #include "engine/jpeg_rows_decoder.h"
+#include "tests/engine/test_files.h"
 
 namespace {
 
@@ -91,6 +92,33 @@ TEST(JpegRows, BadAndTruncatedFilesEndCleanly) {
     while (ReadJpegRow(&reader)) ++rows;
     EXPECT_LE(rows, 200);
     EXPECT_EQ(CloseJpegReader(&reader), 1);
+  }
+  EXPECT_EQ(OpenFiles(), before);
+}
+
+// A page at the printer's resolution is the largest picture worth reading;
+// a file that declares more is refused before a row is read.
+TEST(JpegRows, APictureLargerThanAPrintedPageIsRefused) {
+  const int before = OpenFiles();
+  const std::vector<uint8_t> small = EncodeJpeg(8, 8, 1, std::vector<uint8_t>(64, 90));
+  const int most = kMaxPrintablePictureSide;
+  const struct {
+    int width, height;
+    bool opens;
+  } cases[] = {{34464, 65280, false}, {most, most, true}, {most + 1, 8, false}, {8, most + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    TraceCapture trace;
+    const std::string path = TestPath("declared.jpg");
+    ASSERT_TRUE(WriteBytes(path, WithDeclaredJpegSize(small, c.width, c.height)));
+    JpegReader reader;
+    EXPECT_EQ(OpenJpegReader(path, &reader), c.opens ? TRUE : FALSE);
+    if (c.opens) {
+      EXPECT_EQ(int(reader.decompressor.output_width), c.width);
+      CloseJpegReader(&reader);
+    } else {
+      EXPECT_TRUE(trace.Has("missing " + path));
+    }
   }
   EXPECT_EQ(OpenFiles(), before);
 }

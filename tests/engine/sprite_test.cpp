@@ -75,7 +75,7 @@ TEST_F(SpriteTest, OneFrameLoadsFieldsAndDrawsOnFirstUse) {
   EXPECT_EQ(s.m_nLoopFirst, 0);
   EXPECT_EQ(s.m_nLoopLast, 0);
   EXPECT_EQ(s.m_bColorKey, 1);
-  EXPECT_EQ(s.m_pBitmapInfo, &display_.table);
+  EXPECT_EQ(s.m_pBitmapInfo, display_.table);
   EXPECT_FALSE(s.IsFrameLoaded(0));
   EXPECT_EQ(Drawn(s, 0, 5, 3), NumberedFrame(5, 3, 1).pixels);
   EXPECT_TRUE(s.IsFrameLoaded(0));
@@ -170,8 +170,7 @@ TEST_F(SpriteTest, KeepsTheColourTableOfItsLoad) {
   art.frames = {NumberedFrame(2, 1, 40)};
   CSprite s;
   ASSERT_EQ(s.Load(&dc_, Write(art).c_str()), 1);
-  BitmapInfo other = TableOf(DistinctColors(true));
-  dc_.pColorTable = &other;
+  dc_.pColorTable = std::make_shared<BitmapInfo>(TableOf(DistinctColors(true)));
   EXPECT_EQ(Drawn(s, 0, 2, 1), (std::vector<uint8_t>{40, 41}));
 }
 

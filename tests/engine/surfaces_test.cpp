@@ -111,16 +111,16 @@ class BitmapFiles : public ::testing::Test {
     dc_.pDirectDraw = device_.get();
     dc_.nBitsPerPixel = 8;
     // A slot colour table: value v is the colour (v, 255 - v, v / 2).
-    table_.bmiHeader.biBitCount = 8;
-    table_.bmiColors.resize(256);
+    table_->bmiHeader.biBitCount = 8;
+    table_->bmiColors.resize(256);
     for (int i = 0; i < 256; ++i) {
-      table_.bmiColors[size_t(i)] = RgbQuad{uint8_t(i / 2), uint8_t(255 - i), uint8_t(i), 0};
+      table_->bmiColors[size_t(i)] = RgbQuad{uint8_t(i / 2), uint8_t(255 - i), uint8_t(i), 0};
     }
     plat::PaletteEntries logical{};
-    for (int i = 0; i < 256; ++i) logical[size_t(i)] = table_.ColorAt(i);
+    for (int i = 0; i < 256; ++i) logical[size_t(i)] = table_->ColorAt(i);
     palette_ = device_->CreatePalette(CreateIdentityPalette(logical));
     dc_.pPalette = palette_;
-    dc_.pColorTable = &table_;
+    dc_.pColorTable = table_;
   }
 
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -138,7 +138,7 @@ class BitmapFiles : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<plat::DisplayDevice> device_;
   DisplayContext dc_;
-  BitmapInfo table_;
+  ColorTablePtr table_ = std::make_shared<BitmapInfo>();
   plat::Palette* palette_ = nullptr;
 };
 
@@ -173,7 +173,7 @@ TEST_F(BitmapFiles, ColoursPastTheIdentityRangeTakeTheNearestRemainingEntry) {
   const std::string path = Write("high.bmp", EncodeBmp8(1, 1, px, {}));
   SurfacePtr s = LoadBitmapSurface(&dc_, path);
   ASSERT_TRUE(s);
-  const plat::Color wanted = table_.ColorAt(240);
+  const plat::Color wanted = table_->ColorAt(240);
   EXPECT_EQ(s->Row(0)[0], plat::NearestColorIndex(palette_->Entries(), wanted));
   EXPECT_NE(s->Row(0)[0], 250);
 }

@@ -9,13 +9,13 @@
 
 struct TestDisplay {
   explicit TestDisplay(BitmapInfo colors = MakeGreyColorTable(), const plat::PaletteEntries* palette = nullptr)
-      : device(plat::DisplayDevice::Create(nullptr)), table(std::move(colors)) {
+      : device(plat::DisplayDevice::Create(nullptr)), table(std::make_shared<BitmapInfo>(std::move(colors))) {
     dc.pDirectDraw = device.get();
     dc.pPalette = palette ? device->CreatePalette(*palette) : nullptr;
-    dc.pColorTable = &table;
+    dc.pColorTable = table;
     dc.nBitsPerPixel = 8;
   }
   std::unique_ptr<plat::DisplayDevice> device;
-  BitmapInfo table;
+  ColorTablePtr table;
   DisplayContext dc;
 };

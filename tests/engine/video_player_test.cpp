@@ -4,52 +4,21 @@
 
 #include <vector>
 
+#include "engine/mfc/wnd.h"
 #include "engine/video_player.h"
-#include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/system.h"
 #include "platform/video.h"
 #include "tests/engine/video_fixture.h"
 
 namespace {
 
-class FullScreenVideo : public ::testing::Test {
+class FullScreenVideo : public FullScreenVideoFixture {
  protected:
   void SetUp() override {
-    plat::clock::UseVirtual(true);
-    Drain();
-    dd_ = plat::DisplayDevice::Create(nullptr);
-    screen_ = dd_->CreateSurface(640, 480, 1);
-    const AviVideo v = NumberedVideo(1, 10, 1, AviCompression::Rle8);
-    screen_->SetPalette(dd_->CreatePalette(v.palette));
-    plat::System::Get().SetPrimarySurface(screen_.get());
+    FullScreenVideoFixture::SetUp();
+    screen_->SetPalette(dd_->CreatePalette(NumberedVideo(1, 10, 1, AviCompression::Rle8).palette));
     path_ = WriteVideo("full.avi", NumberedVideo(5, 10, 1, AviCompression::Rle8));  // half a second
   }
-  void TearDown() override {
-    CloseVideo();
-    Drain();
-    plat::System::Get().ForgetPrimarySurface(screen_.get());
-    plat::clock::UseVirtual(false);
-  }
-  // The end notices waiting in the main loop's queue.
-  static std::vector<uint32_t> Drain() {
-    std::vector<uint32_t> ids;
-    plat::Event e;
-    while (plat::System::Get().PollEvent(e)) {
-      if (e.type == plat::EventType::VideoEnd) ids.push_back(e.param);
-    }
-    return ids;
-  }
-  // Idle passes of 5 ms, as a headless main loop makes them.
-  static void Run(uint32_t ms) {
-    for (uint32_t t = 0; t < ms; t += 5) {
-      plat::PumpVideo();
-      plat::clock::AdvanceVirtual(5);
-    }
-  }
 
-  std::unique_ptr<plat::DisplayDevice> dd_;
-  std::unique_ptr<plat::Surface> screen_;
   std::string path_;
 };
 
@@ -99,6 +68,49 @@ TEST_F(FullScreenVideo, WidthZeroPlaysAtTheVideosOwnSize) {
   ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 100, 100, 0, 0));
   EXPECT_EQ(screen_->Row(119)[129], 10);
   EXPECT_EQ(screen_->Row(120)[130], 0);
+}
+
+// A window that counts how often it was asked to erase its background.
+class ErasedWnd : public CWnd {
+ public:
+  BOOL OnEraseBkgnd() override {
+    ++erased;
+    return TRUE;
+  }
+  int erased = 0;
+};
+
+TEST_F(FullScreenVideo, ClosingTheVideoErasesTheWindowItCovered) {
+  ErasedWnd wnd;
+  ASSERT_TRUE(PlayVideoInWindow(path_, &wnd, 0, 0, 0, 0));
+  Run(100);
+  EXPECT_EQ(wnd.erased, 0);
+  CloseVideo();
+  EXPECT_EQ(wnd.erased, 1);
+  CloseVideo();
+  EXPECT_EQ(wnd.erased, 1);
+}
+
+TEST_F(FullScreenVideo, AStretchedVideoIsClippedToTheScreen) {
+  // 30 x 20 at twice its size; top-left marks the top-left picture pixel.
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 0, 0, 60, 40));
+  EXPECT_EQ(screen_->Row(1)[1], 1);
+  EXPECT_EQ(screen_->Row(0)[2], 10);
+  EXPECT_EQ(screen_->Row(39)[59], 10);
+  EXPECT_EQ(screen_->Row(40)[60], 0);
+  CloseVideo();
+  Drain();
+  plat::Fill(*screen_, nullptr, 0);
+  // Off the left and top edges, and past the right and bottom ones.
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, -2, -2, 60, 40));
+  EXPECT_EQ(screen_->Row(0)[0], 10);  // picture pixel (1, 1)
+  EXPECT_EQ(screen_->Row(37)[57], 10);
+  EXPECT_EQ(screen_->Row(38)[58], 0);
+  CloseVideo();
+  Drain();
+  ASSERT_TRUE(PlayVideoInWindow(path_, nullptr, 620, 470, 60, 40));
+  EXPECT_EQ(screen_->Row(471)[621], 1);
+  EXPECT_EQ(screen_->Row(479)[639], 10);
 }
 
 TEST_F(FullScreenVideo, ItsSoundGoesToTheSoundSink) {

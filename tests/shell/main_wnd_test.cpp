@@ -60,7 +60,7 @@ TEST_F(MainWndTest, APaletteSlotKeepsTheColoursOfItsFirstBitmap) {
   EXPECT_EQ(wnd_->m_pInterfacePalette->Entries(), colours);
   EXPECT_EQ(wnd_->m_pPalette, first);
   EXPECT_EQ(wnd_->m_pPrimary->GetPalette(), first);
-  EXPECT_EQ(wnd_->m_display.pColorTable, CDirectDrawWnd::s_pInterfaceColorTable.get());
+  EXPECT_EQ(wnd_->m_display.pColorTable, CDirectDrawWnd::s_pInterfaceColorTable);
   wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", StoryPalette);
   EXPECT_NE(wnd_->m_pPalette, first);  // the story slot kept the panorama's colours
 }
@@ -74,6 +74,20 @@ TEST_F(MainWndTest, AMissingPaletteBitmapLeavesGreyUntilItCanBeRead) {
   EXPECT_EQ(c, (plat::Color{100, 100, 100}));
   wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", InterfacePalette);
   EXPECT_NE(wnd_->m_display.pColorTable->ColorAt(100), (plat::Color{100, 100, 100}));
+}
+
+// A sprite loaded while the slot made do with grey decodes its frames
+// through that grey table, also after the slot got its own colours back.
+TEST_F(MainWndTest, ASpriteKeepsTheGreyTableItWasLoadedThroughWhenTheSlotGetsItsColours) {
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\absent.bmp", InterfacePalette);
+  const ColorTablePtr grey = wnd_->m_display.pColorTable;
+  CSprite sprite;
+  ASSERT_EQ(sprite.Load(&wnd_->m_display, wnd_->m_strResourcePath[kFirstSharedSpritePath + SpriteMenu]), 1);
+  wnd_->SetPaletteFromBitmap("..\\paperres\\interface2\\background.bmp", InterfacePalette);
+  EXPECT_NE(wnd_->m_display.pColorTable, grey);
+  EXPECT_EQ(sprite.m_pBitmapInfo, grey);
+  EXPECT_EQ(sprite.LoadFrame(0), 1);
+  EXPECT_EQ(sprite.m_pBitmapInfo->ColorAt(100), (plat::Color{100, 100, 100}));
 }
 
 TEST_F(MainWndTest, TheMenuOpensOneStepEachMoreThan100Ms) {

@@ -20,12 +20,23 @@ TEST(RandomNumber, ReseedsFromTheStartTimeWithAGrowingIncrement) {
   for (uint32_t seed : seeds) EXPECT_EQ(random.Next(), FirstRandAfterSeed(seed)) << seed;
 }
 
-TEST(RandomNumber, StaysInRange) {
-  for (int i = 0; i < 200; ++i) {
+// The games reduce the value with a remainder (2, 30, 260, 280): it must
+// fill the runtime's 15 bits, no more and no fewer, and keep changing.
+TEST(RandomNumber, FillsTheFifteenBitRange) {
+  int lowest = 32767;
+  int highest = 0;
+  std::set<int> halves;
+  for (int i = 0; i < 2000; ++i) {
     const int v = RandomNumber();
-    EXPECT_GE(v, 0);
-    EXPECT_LE(v, 32767);
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, 32767);
+    lowest = std::min(lowest, v);
+    highest = std::max(highest, v);
+    halves.insert(v % 2);
   }
+  EXPECT_LT(lowest, 1024);
+  EXPECT_GT(highest, 32767 - 1024);
+  EXPECT_EQ(halves.size(), 2u);
 }
 
 TEST(Countdown, OperationsAndTheFloorAtZero) {

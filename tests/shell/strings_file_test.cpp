@@ -67,13 +67,6 @@ TEST(StringsFile, ParsesEveryCase) {
   }
 }
 
-TEST(StringsFile, MessagesWordForWord) {
-  EXPECT_STREQ(kStringsFileMissing, "Can't find file VelStr.txt!");
-  EXPECT_STREQ(kStringsModeMissing, "Can't find \"mode\" in file VelStr.txt!");
-  EXPECT_STREQ(kStringsEqualsMissing, "Can't find \"=\"in VelStr.txt!");
-  EXPECT_STREQ(kStringsInsertCdMissing, "Can't find \"insertCD\" in file VelStr.txt!");
-}
-
 class InFolder {
  public:
   explicit InFolder(const std::string& path) : old_(std::filesystem::current_path()) {
@@ -90,10 +83,14 @@ TEST(StringsFile, ReadFromTheWorkingFolderShowsTheMessage) {
   const struct {
     const char* file;  // null: no file
     std::vector<std::string> trace;
+    std::string mode;
   } cases[] = {
-      {nullptr, {"missing VelStr.txt", "message Velmora | Can't find file VelStr.txt! -> ok"}},
-      {"Mode=a\n", {"message Velmora | Can't find \"insertCD\" in file VelStr.txt! -> ok"}},
-      {"Mode=a\nInsertCD=b\n", {}},
+      // Each message word for word as the box shows it.
+      {nullptr, {"missing VelStr.txt", "message Velmora | Can't find file VelStr.txt! -> ok"}, ""},
+      {"Warning=a\n", {"message Velmora | Can't find \"mode\" in file VelStr.txt! -> ok"}, ""},
+      {"Mode a\n", {"message Velmora | Can't find \"=\"in VelStr.txt! -> ok"}, ""},
+      {"Mode=a\n", {"message Velmora | Can't find \"insertCD\" in file VelStr.txt! -> ok"}, "a"},
+      {"Mode=a\nInsertCD=b\n", {}, "a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file ? c.file : "no file");
@@ -103,7 +100,7 @@ TEST(StringsFile, ReadFromTheWorkingFolderShowsTheMessage) {
     if (c.file) shelltest::WriteText("VelStr.txt", c.file);
     const StringsFileTexts got = ReadStringsFile();
     EXPECT_EQ(host.TraceLines(), c.trace);
-    EXPECT_EQ(got.modeText, c.file ? "a" : "");
+    EXPECT_EQ(got.modeText, c.mode);
   }
 }
 
