@@ -89,16 +89,17 @@ TEST_F(FirstMeet, AFolderThatIsNoTreeIsNamedWithHowToMakeOne) {
 }
 
 TEST_F(FirstMeet, PlayReachesTheUserFileWhenTheProgramIsClosed) {
-  // Anna walks from the hawk scene into the bear scene and closes the
-  // program there: the bear is her scene to resume, as if she had quit.
-  const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton +
-                             "wait 500\n" + steps::kWalkRight + steps::kWaitThroughTransition + "quit\n";
+  // Anna walks from the hawk scene through the bear and frog scenes into the
+  // fox scene and closes the program there: the fox is her scene to resume,
+  // as if she had gone home and quit.
+  const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" +
+                             steps::kGameButton + "wait 500\n" + steps::kWalkHawkToFox + "quit\n";
   ASSERT_EQ(run_.Run(script), 0);
-  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 6 0"), 0);
+  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 12 0"), 0);
   const std::string file = ReadText(run_.Home() + "/paper_user.ini");
   ASSERT_EQ(file.size(), 16u + 172u);
   EXPECT_EQ(file.substr(16 + 2, 4), "anna");
-  EXPECT_EQ(uint8_t(file[16 + 62]), 6);  // savedMode: the bear scene
+  EXPECT_EQ(uint8_t(file[16 + 62]), 12);  // savedMode: the fox scene
 }
 
 TEST_F(FirstMeet, RelativePathsMeanTheFolderTheProgramWasStartedIn) {
