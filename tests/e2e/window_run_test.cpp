@@ -25,7 +25,7 @@ constexpr WindowSize kSizes[] = {{"Window640x480", "640x480"}, {"Window800x600",
 class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(x_.Up()) << "Xvfb did not start";
+    ASSERT_TRUE(x_->Up()) << "Xvfb did not start";
     ASSERT_TRUE(run_.HasTree());
   }
 
@@ -48,11 +48,11 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   void MoveTo(const plat::Rect& r) { MoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
   void MoveTo(int px, int py) {
     const plat::Point p = OnScreen(px, py);
-    x_.Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
+    x_->Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
   }
   void ClickAt(const plat::Rect& r) {
     MoveTo(r);
-    x_.Xdotool("click 1");
+    x_->Xdotool("click 1");
   }
   int After(const std::string& prefix, int from = -1) { return WaitForLine(Trace(), prefix, from); }
 
@@ -63,8 +63,12 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   int StartAtTheStartScreen() {
     int start = TryToReachTheStartScreen();
     if (start < 0) {
+      // Once more on a new X server: a display another server also claims
+      // (a stale lock elsewhere on the machine) serves some clients only.
       std::fprintf(stderr, "the start screen was not reached; once more. The program said: %s\n",
                    program_ ? program_->Said().c_str() : "");
+      program_.reset();
+      x_ = std::make_unique<Xserver>();
       start = TryToReachTheStartScreen();
     }
     EXPECT_GE(start, 0) << (program_ ? program_->Said() : std::string());
@@ -74,8 +78,8 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   int TryToReachTheStartScreen() {
     program_.reset();
     // The pointer starts in the middle of the screen, over the window at every size.
-    x_.Xdotool("mousemove " + std::to_string(x_.Size().x / 2) + " " + std::to_string(x_.Size().y / 2));
-    program_ = std::make_unique<WindowRun>(x_, Env(), run_.Path("stderr.txt"));
+    x_->Xdotool("mousemove " + std::to_string(x_->Size().x / 2) + " " + std::to_string(x_->Size().y / 2));
+    program_ = std::make_unique<WindowRun>(*x_, Env(), run_.Path("stderr.txt"));
     const auto window = program_->WaitForWindow(60);
     if (!window) return -1;
     window_ = *window;
@@ -88,25 +92,25 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
       int found = -1;
       for (int tries = 0; tries < 20 && found < 0; ++tries) {
         MoveTo(320, 240);
-        x_.Xdotool("click 1");
+        x_->Xdotool("click 1");
         found = WaitForLine(Trace(), next, line, 2);
       }
       if (found < 0) return -1;
       line = found;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    x_.Xdotool("click 1");  // a click anywhere ends the tour (or, once it has ended, picks no name)
+    x_->Xdotool("click 1");  // a click anywhere ends the tour (or, once it has ended, picks no name)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return line;
   }
 
   void TypeName() {
     MoveTo(kUserScreenRects[CtlNameField]);
-    x_.Xdotool("type --delay 60 anna");
+    x_->Xdotool("type --delay 60 anna");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
 
-  Xserver x_;
+  std::unique_ptr<Xserver> x_ = std::make_unique<Xserver>();
   ProgramRun run_;
   std::unique_ptr<WindowRun> program_;
   plat::Rect window_;
