@@ -153,8 +153,15 @@ TEST_P(StartScreenInAWindow, TheTeachGameAndStoryButtonsLeadOn) {
     const int start = StartAtTheStartScreen();
     ASSERT_GE(start, 0);
     TypeName();
-    ClickAt(kUserScreenRects[w.button]);
-    EXPECT_GT(After(w.mode, start), start);
+    // On a busy machine the first click can go to the tour's end instead
+    // (a click or key stops the tour); the button is clicked again then. A
+    // second click at the button's place does nothing on the screen it led to.
+    int led = -1;
+    for (int tries = 0; tries < 3 && led < 0; ++tries) {
+      ClickAt(kUserScreenRects[w.button]);
+      led = WaitForLine(Trace(), w.mode, start, 8);
+    }
+    EXPECT_GT(led, start) << program_->Said();
     // A close from outside ends the program in order.
     program_->Signal(SIGTERM);
     EXPECT_EQ(program_->WaitForExit(40), 128 + SIGTERM);
