@@ -151,7 +151,7 @@ TEST(DemodataCommand, HelpPrintsItsUsageAndWritesNothing) {
   TempDir dir;
   const std::string cmd = "cd '" + dir.Path() + "' && " VELMORA_DEMODATA_BINARY " --help >out.txt 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  EXPECT_NE(ReadText(dir.File("out.txt")).find("usage: velmora-demodata TREE"), std::string::npos);
+  EXPECT_NE(ReadText(dir.File("out.txt")).find("usage: velmora-demodata [--sheet DIR] TREE"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("--help")));
   const std::string unknown = "cd '" + dir.Path() + "' && " VELMORA_DEMODATA_BINARY " --sheet >/dev/null 2>&1";
   EXPECT_EQ(WEXITSTATUS(std::system(unknown.c_str())), 2);
