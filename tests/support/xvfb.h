@@ -61,6 +61,7 @@ class WindowRunTurn {
 class Xserver {
  public:
   explicit Xserver(plat::Point size = {1280, 1024}) : size_(size) {
+    const std::string number = ":" + std::to_string(FreeDisplayNumber());
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
@@ -70,8 +71,8 @@ class Xserver {
       ::close(fds[0]);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir", dir_.Path().c_str(),
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+      ::execlp("Xvfb", "Xvfb", number.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+               dir_.Path().c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -130,6 +131,20 @@ class Xserver {
   }
 
  private:
+  // A display number no server holds: neither its lock file nor a socket of
+  // its name (a server whose lock file was removed still answers there, and
+  // Xvfb's own choice would take its number).
+  static int FreeDisplayNumber() {
+    std::ifstream in("/proc/net/unix");
+    const std::string sockets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int n = 300 + int(::getpid() % 200);; ++n) {
+      const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
+      const bool held = ::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0 ||
+                        sockets.find(name + "\n") != std::string::npos;
+      if (!held) return n;
+    }
+  }
+
   WindowRunTurn turn_;
   TempDir dir_;
   plat::Point size_;
