@@ -4,20 +4,13 @@
 
 #include "engine/surfaces.h"
 #include "lessons/lessons_state.h"
+#include "lessons/sprite_frame_draw.h"
 #include "lessons/teach_screen.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
 
 void CTeachScreen::DrawSpriteFrame(CSprite* sprite, int frame, int x, int y, BOOL useOffset, BOOL colorKey) {
-  if (!sprite || sprite->IsEmpty() || frame < 0 || frame >= sprite->m_nFrameCount) return;
-  if (!sprite->IsFrameLoaded(frame) && !sprite->LoadFrame(frame)) return;
-  const SpriteFrame& f = sprite->Frame(frame);
-  if (useOffset) {
-    x += f.dx;
-    y += f.dy;
-  }
-  BlitClipped(Back(), x, y, f.width, f.height, sprite->m_pSurface.get(), sprite->StripColumn(frame), 0, f.width,
-              f.height, colorKey);
+  DrawSpriteFrameOn(Back(), sprite, frame, x, y, useOffset != 0, colorKey != 0);
 }
 
 void CTeachScreen::DrawTwoState(TeachPicture picture, const plat::Rect& r, bool lit) {

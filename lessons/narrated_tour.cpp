@@ -1,0 +1,36 @@
+#include "lessons/narrated_tour.h"
+
+#include <algorithm>
+
+#include "engine/sound_manager.h"
+#include "platform/clock.h"
+
+std::string TourNarrationPath(const TourTable& tour, int narration) {
+  return std::string(kTourNarrationFolder) + tour.narrations[narration];
+}
+
+const TourState* CurrentTourState(const TourProgress& p, const TourTable& tour) {
+  if (p.state < 0 || TourOver(p, tour)) return nullptr;
+  return &tour.states[p.state];
+}
+
+void StepTourChain(TourProgress& p, const TourTable& tour, CSoundManager* sound) {
+  if (p.state < 0 || TourOver(p, tour)) return;
+  // State 0 waits for its own narration, so a tour never restarts a
+  // narration still playing from before.
+  const int waited = std::max(p.state - 1, 0);
+  if (sound && sound->IsPlaying(TourNarrationPath(tour, waited))) return;
+  if (p.state < tour.narrationCount && sound) sound->PlayWave(TourNarrationPath(tour, p.state), FALSE, FALSE);
+  ++p.state;
+}
+
+bool TourAnimationDue(TourProgress& p, uint32_t now) {
+  if (plat::ElapsedMs(now, p.tick) <= kTourStepMs) return false;
+  p.tick = now;
+  return true;
+}
+
+void RemoveTourNarrations(const TourTable& tour, CSoundManager* sound) {
+  if (!sound) return;
+  for (int i = 0; i < tour.narrationCount; ++i) sound->RemoveWave(TourNarrationPath(tour, i));
+}

@@ -1,0 +1,30 @@
+// The chain of a narrated tour, shared by the lesson and model screens:
+// each state waits for the narration before it to end and starts the
+// next, so a narration that cannot be played passes at once. The screens
+// draw their own pages under the pointing hand.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "lessons/lessons_state.h"
+#include "lessons/narrated_tour_layout.h"
+
+class CSoundManager;
+
+std::string TourNarrationPath(const TourTable& tour, int narration);
+
+inline void StartTour(TourProgress& p) { p.state = 0; }
+// The next frame of the tour ends it.
+inline void StopTour(TourProgress& p, const TourTable& tour) { p.state = tour.EndState(); }
+inline bool TourOver(const TourProgress& p, const TourTable& tour) { return p.state >= tour.EndState(); }
+// The state's row; null once the tour is over.
+const TourState* CurrentTourState(const TourProgress& p, const TourTable& tour);
+
+// One step of the chain: when the narration the state waits for is not
+// playing, the next one starts and the state moves on.
+void StepTourChain(TourProgress& p, const TourTable& tour, CSoundManager* sound);
+// True once more than the tour's step time has passed since its last step
+// (the step time is renewed).
+bool TourAnimationDue(TourProgress& p, uint32_t now);
+// Every narration of the tour leaves the sound manager.
+void RemoveTourNarrations(const TourTable& tour, CSoundManager* sound);
