@@ -7,13 +7,13 @@
 namespace {
 
 constexpr DemoProducerEntry kProducers[] = {
-    {"palette pictures", ProducePalettePictures},
     {"shared resources", ProduceSharedResources},
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
+    {"first-series scenes", ProduceFirstSeriesScenes},
 };
 
 }  // namespace

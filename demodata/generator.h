@@ -17,10 +17,10 @@ struct DemoProducerEntry {
 bool GenerateDemoTree(const std::string& root);
 
 // The producers, in the order they run.
-void ProducePalettePictures(DemoTree& tree);
 void ProduceSharedResources(DemoTree& tree);
 void ProduceVideosAndMusic(DemoTree& tree);
 void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
 void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
+void ProduceFirstSeriesScenes(DemoTree& tree);

@@ -1,40 +1,7 @@
-// The hawk, bear and frog scenes, as placeholders until the stories are
-// built: each offers the ways on that its story offers.
+// The hawk, bear and frog scenes the main window creates and calls:
+// Enter(window) and Frame(now) on every frame of their mode, and the
+// music it restarts when it pops back to them.
 #pragma once
-#include <cstdint>
-#include <string>
-
-#include "shell/standin_screen.h"
-
-class CMainWnd;
-
-class CFirstSeriesStandIn {
- public:
-  CFirstSeriesStandIn(int mode, const std::string& title, const std::string& music);
-  // The first frame of a visit makes this scene the one to resume.
-  void Enter(CMainWnd* wnd);
-  // One frame: the scene takes its own mouse event and draws.
-  void Frame(uint32_t now);
-
- private:
-  int m_nMode;
-  CStandInScreen m_screen;
-};
-
-class CHawkScene : public CFirstSeriesStandIn {
- public:
-  CHawkScene();
-  static std::string MusicPath();
-};
-
-class CBearScene : public CFirstSeriesStandIn {
- public:
-  CBearScene();
-  static std::string MusicPath();
-};
-
-class CFrogScene : public CFirstSeriesStandIn {
- public:
-  CFrogScene();
-  static std::string MusicPath();
-};
+#include "scenes1/bear_scene.h"
+#include "scenes1/frog_scene.h"
+#include "scenes1/hawk_scene.h"

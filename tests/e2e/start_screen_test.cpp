@@ -20,12 +20,21 @@ using steps::kGameButton;
 using steps::kGoHome;
 using steps::kLoseTheGame;
 using steps::kQuitButton;
-using steps::kWalkRight;
+using steps::kPlayTheGame;
+using steps::kWalkHawkToFox;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A u16 of the first record of a user file.
+uint16_t RecordU16(const std::vector<uint8_t>& file, size_t offset) {
+  const size_t at = 16 + offset;
+  return at + 1 < file.size() ? uint16_t(file[at] | file[at + 1] << 8) : 0xFFFF;
+}
+constexpr size_t kScoresOffset = 24;
+constexpr size_t kSavedModeOffset = 62;
 
 class StartScreenRun : public ::testing::Test {
  protected:
@@ -45,12 +54,16 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
 }
 
 TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
-  // First run: anna loses the hawk game (25 - 5), goes home and quits.
+  // First run: anna walks through the first three scenes into the fox
+  // scene, loses its game (25 - 5), goes home and quits.
   std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                      kLoseTheGame + "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
+                      kWalkHawkToFox + kPlayTheGame + "wait 300\n" + kLoseTheGame + "wait 300\n" + kGoHome +
+                      "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
-  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
   {
+    const std::vector<uint8_t> file = ReadAll(UserFile());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(RecordU16(file, kScoresOffset + 2 * i), i == 3 ? 20 : 25) << i;
+    EXPECT_EQ(RecordU16(file, kSavedModeOffset), 12);
     // Score sum 120: the low ending, then the program closes by itself.
     const auto modes = run_.TraceLinesStartingWith("mode ");
     const int ending = IndexOf(modes, "mode 27 0");
@@ -67,20 +80,20 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
-  EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
+  EXPECT_EQ(IndexOf(modes, "mode 12 0"), start + 1);
   EXPECT_GE(IndexOf(modes, "mode 27 0"), start + 1);
   EXPECT_EQ(IndexOf(modes, "mode 26 0"), -1);
-  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 20));
+  EXPECT_EQ(RecordU16(ReadAll(UserFile()), kScoresOffset + 6), 20);
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
 }
 
 TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
-  // First run: anna walks from the hawk scene into the bear scene, goes home and quits.
+  // First run: anna walks from the hawk scene into the fox scene, goes home and quits.
   const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                            kWalkRight + steps::kWaitThroughTransition + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
+                            kWalkHawkToFox + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
-  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 6 0"), 0);
-  // Second run: picked from the list, the game button goes straight to the bear.
+  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 12 0"), 0);
+  // Second run: picked from the list, the game button goes straight to the fox.
   const std::string second =
       std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\nquit\n";
   ASSERT_EQ(run_.Run(second), 0);
@@ -88,7 +101,7 @@ TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
   ASSERT_LT(size_t(start + 1), modes.size());
-  EXPECT_EQ(modes[size_t(start + 1)], "mode 6 0");
+  EXPECT_EQ(modes[size_t(start + 1)], "mode 12 0");
 }
 
 TEST_F(StartScreenRun, TheHostGreetsAndRestingOnAButtonSpeaksItsName) {

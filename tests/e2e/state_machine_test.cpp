@@ -16,7 +16,8 @@ std::vector<std::string> Modes(const ProgramRun& run) { return run.TraceLinesSta
 
 using steps::kWaitThroughIntros;
 using steps::kWaitThroughTransition;
-using steps::kWalkRight;
+using steps::kClickRightEdge;
+using steps::kWalkHawkToFox;
 // On the start screen: the guided tour ended, a name typed, and the game
 // button starts the stories.
 const std::string kClickGame = steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
@@ -78,8 +79,8 @@ TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
 }
 
 TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
-  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + kWalkRight + kWaitThroughTransition +
-                     "quit\n"),
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + steps::kPointRight +
+                     steps::kWaitThroughAScene + "quit\n"),
             0);
   const auto modes = Modes(run_);
   const int hawk = IndexOf(modes, "mode 3 0");
@@ -95,11 +96,9 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   // Through the scenes to the start screen, then the quit button: the
   // ending video plays and the program closes by itself.
   std::string script = kWaitThroughIntros;
-  script += kClickGame;
-  for (int scene = 0; scene < 5; ++scene) {
-    script += std::string("wait 2500\n") + kWalkRight;
-    if (scene < 4) script += kWaitThroughTransition;  // the goose's edge leads home directly
-  }
+  script += kClickGame + kWalkHawkToFox;
+  script += std::string("wait 2500\n") + kClickRightEdge + kWaitThroughTransition;
+  script += std::string("wait 2500\n") + kClickRightEdge;  // the goose's edge leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = Modes(run_);
@@ -113,7 +112,7 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   const std::string shot = run_.Path("menu.png");
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  for (int scene = 0; scene < 3; ++scene) script += std::string("wait 2500\n") + kWalkRight + kWaitThroughTransition;
+  script += kWalkHawkToFox;
   script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);

@@ -26,9 +26,19 @@ inline const std::string kStoryButton = ClickAt(kUserScreenRects[CtlStory]);
 inline const std::string kQuitButton = ClickAt(kUserScreenRects[CtlQuit]);
 inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
 
-// The placeholder scenes' ways on.
-inline const std::string kWalkRight = ClickAt(standin::RightEdge());
+// The pointer resting at the right of the picture: the avatar of a
+// first-series scene walks right, and on into the next scene.
+inline const std::string kPointRight = "move 630 240\n";
+// Long enough to walk one first-series scene off its right edge.
+inline const std::string kWaitThroughAScene = "wait 40000\n";
+// From the start of the hawk scene through the bear and frog scenes (and
+// the transitions) into the fox scene.
+inline const std::string kWalkHawkToFox = kPointRight + "wait 125000\n";
+
+// The placeholder screens' ways on (the fox and goose scenes, their games).
+inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
 inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
+inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
 inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
 
 }  // namespace steps
