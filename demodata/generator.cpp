@@ -13,6 +13,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"start screen", ProduceUserScreen},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
+    {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
 };
 

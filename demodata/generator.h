@@ -23,4 +23,5 @@ void ProduceTourResources(DemoTree& tree);
 void ProduceUserScreen(DemoTree& tree);
 void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
+void ProduceModelScreen(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);

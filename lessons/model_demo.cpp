@@ -20,7 +20,7 @@ void CModelScreen::RunDemo(int op) {
     return;
   }
   if (op != 1 || !m_pMainWnd) return;
-  const TourState* state = CurrentTourState(tour, kModelTour);
+  const TourStop* state = CurrentTourStop(tour, kModelTour);
   const TourView view = state ? state->view : TourPlain;
   if (view == TourPictures) {
     DrawPictureScreen();

@@ -56,16 +56,16 @@ struct ModelEntry {
 // Models 0 to 13 stand on the first half of the map, 14 to 30 on the second.
 constexpr int kFirstModelOfSecondHalf = ModelCrow00;
 inline constexpr ModelEntry kModelTable[kModelCount] = {
-    {"Hawk", {6, 0, 97, 67}},          {"Mallard", {65, 84, 130, 145}},    {"Crab", {114, 236, 185, 295}},
-    {"Dog01", {27, 324, 200, 434}},    {"Parrot", {177, 0, 230, 77}},      {"Crocodile", {144, 148, 234, 196}},
-    {"Cock", {214, 258, 316, 348}},    {"Butterfly", {196, 83, 238, 131}}, {"Dragonfly", {291, 154, 349, 216}},
-    {"Rabbit01", {316, 362, 391, 420}}, {"Deer", {362, 75, 445, 152}},     {"Bear", {425, 154, 542, 282}},
-    {"Monkey00", {514, 0, 591, 97}},   {"Wasp", {571, 122, 637, 179}},     {"Crow00", {63, 42, 144, 114}},
-    {"Crow01", {165, 36, 253, 87}},    {"Fox", {151, 201, 215, 303}},      {"Dog00", {53, 327, 169, 392}},
-    {"PeaCock", {281, 92, 428, 195}},  {"Crane01", {362, 298, 439, 374}},  {"Frog", {243, 334, 294, 391}},
-    {"Ants", {180, 409, 256, 453}},    {"Monkey01", {415, 0, 499, 59}},    {"Rabbit", {438, 157, 512, 211}},
-    {"Whale", {383, 252, 475, 285}},   {"Crane02", {537, 2, 639, 125}},    {"Cat", {472, 351, 584, 419}},
-    {"Mouse", {307, 386, 402, 442}},   {"Crane00", {279, 202, 348, 260}},  {"Turl", {554, 177, 616, 228}},
+    {"Hawk", {6, 0, 97, 67}},           {"Mallard", {65, 84, 130, 145}},    {"Crab", {114, 236, 185, 295}},
+    {"Dog01", {27, 324, 200, 434}},     {"Parrot", {177, 0, 230, 77}},      {"Crocodile", {144, 148, 234, 196}},
+    {"Cock", {214, 258, 316, 348}},     {"Butterfly", {196, 83, 238, 131}}, {"Dragonfly", {291, 154, 349, 216}},
+    {"Rabbit01", {316, 362, 391, 420}}, {"Deer", {362, 75, 445, 152}},      {"Bear", {425, 154, 542, 282}},
+    {"Monkey00", {514, 0, 591, 97}},    {"Wasp", {571, 122, 637, 179}},     {"Crow00", {63, 42, 144, 114}},
+    {"Crow01", {165, 36, 253, 87}},     {"Fox", {151, 201, 215, 303}},      {"Dog00", {53, 327, 169, 392}},
+    {"PeaCock", {281, 92, 428, 195}},   {"Crane01", {362, 298, 439, 374}},  {"Frog", {243, 334, 294, 391}},
+    {"Ants", {180, 409, 256, 453}},     {"Monkey01", {415, 0, 499, 59}},    {"Rabbit", {438, 157, 512, 211}},
+    {"Whale", {383, 252, 475, 285}},    {"Crane02", {537, 2, 639, 125}},    {"Cat", {472, 351, 584, 419}},
+    {"Mouse", {307, 386, 402, 442}},    {"Crane00", {279, 202, 348, 260}},  {"Turl", {554, 177, 616, 228}},
     {"Swan", {517, 236, 588, 286}},
 };
 constexpr bool OnSecondHalf(int model) { return model >= kFirstModelOfSecondHalf; }
@@ -144,24 +144,24 @@ enum ModelPicture {
   kModelPictureCount,
 };
 inline constexpr ModelFile kModelPictureFiles[kModelPictureCount] = {
-    {kModelIconFolder, "se.bmp"},        {kModelButtonFolder, "upscreen.bmp"}, {kModelButtonFolder, "downscreen.bmp"},
-    {kPicturePageFolder, "ditu.bmp"},    {kPicturePageFolder, "down.bmp"},     {kPicturePageFolder, "up.bmp"},
-    {kPicturePageFolder, "select.bmp"},  {kPicturePageFolder, "kuang.bmp"},
+    {kModelIconFolder, "se.bmp"},       {kModelButtonFolder, "upscreen.bmp"}, {kModelButtonFolder, "downscreen.bmp"},
+    {kPicturePageFolder, "ditu.bmp"},   {kPicturePageFolder, "down.bmp"},     {kPicturePageFolder, "up.bmp"},
+    {kPicturePageFolder, "select.bmp"}, {kPicturePageFolder, "kuang.bmp"},
 };
 
 // Every sprite is decoded whole on entering.
 enum ModelSprite { MsDemoPointer, MsBack, MsPrint, MsPicturePrint, MsPictureBack, kModelSpriteCount };
 inline constexpr ModelFile kModelSpriteFiles[kModelSpriteCount] = {
-    {kPaperresDemoFolder, "demomouse.rr"},  {kModelButtonFolder, "back.rr"},       {kModelButtonFolder, "print.rr"},
-    {kPicturePageFolder, "print2.rr"},      {kPicturePageFolder, "backprint.rr"},
+    {kPaperresDemoFolder, "demomouse.rr"}, {kModelButtonFolder, "back.rr"},      {kModelButtonFolder, "print.rr"},
+    {kPicturePageFolder, "print2.rr"},     {kPicturePageFolder, "backprint.rr"},
 };
 constexpr int kModelButtonFrames = 4;  // the generated buttons' glow cycle
 
 enum ModelSound { MsnBack, MsnPrint, MsnPrintMap, MsnIconHover, MsnClick, MsnPictureClick, kModelSoundCount };
 inline constexpr ModelFile kModelSoundFiles[kModelSoundCount] = {
-    {kModelNarrationFolder, "Back.wav"},          {kModelNarrationFolder, "Print.wav"},
-    {kModelNarrationFolder, "Print_B.wav"},       {kModelHoverEffectFolder, "E2-8-Dsb.wav"},
-    {kModelClickFolder, "P1-sa.wav"},             {kModelClickFolder, "P1-sb.wav"},
+    {kModelNarrationFolder, "Back.wav"},    {kModelNarrationFolder, "Print.wav"},
+    {kModelNarrationFolder, "Print_B.wav"}, {kModelHoverEffectFolder, "E2-8-Dsb.wav"},
+    {kModelClickFolder, "P1-sa.wav"},       {kModelClickFolder, "P1-sb.wav"},
 };
 
 // Hover narration and button animation, as on the lesson screen.

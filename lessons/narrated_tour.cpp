@@ -9,7 +9,7 @@ std::string TourNarrationPath(const TourTable& tour, int narration) {
   return std::string(kTourNarrationFolder) + tour.narrations[narration];
 }
 
-const TourState* CurrentTourState(const TourProgress& p, const TourTable& tour) {
+const TourStop* CurrentTourStop(const TourProgress& p, const TourTable& tour) {
   if (p.state < 0 || TourOver(p, tour)) return nullptr;
   return &tour.states[p.state];
 }

@@ -18,7 +18,7 @@ inline void StartTour(TourProgress& p) { p.state = 0; }
 inline void StopTour(TourProgress& p, const TourTable& tour) { p.state = tour.EndState(); }
 inline bool TourOver(const TourProgress& p, const TourTable& tour) { return p.state >= tour.EndState(); }
 // The state's row; null once the tour is over.
-const TourState* CurrentTourState(const TourProgress& p, const TourTable& tour);
+const TourStop* CurrentTourStop(const TourProgress& p, const TourTable& tour);
 
 // One step of the chain: when the narration the state waits for is not
 // playing, the next one starts and the state moves on.

@@ -9,14 +9,14 @@ inline constexpr char kTourNarrationFolder[] = "..\\wav\\demoteach\\";
 
 // What a state of a tour shows besides the screen's usual drawing.
 enum TourView {
-  TourPlain,         // the lesson page (lesson tour); the map's first half (model tour)
-  TourChart,         // lesson tour: the chart page over the lesson page
-  TourPrintSize,     // lesson tour: the print-size panel
-  TourMapSecondHalf, // model tour
-  TourPictures,      // model tour: the picture page
+  TourPlain,          // the lesson page (lesson tour); the map's first half (model tour)
+  TourChart,          // lesson tour: the chart page over the lesson page
+  TourPrintSize,      // lesson tour: the print-size panel
+  TourMapSecondHalf,  // model tour
+  TourPictures,       // model tour: the picture page
 };
 
-struct TourState {
+struct TourStop {
   bool pointer;  // the hand is shown
   plat::Point at;
   TourView view;
@@ -27,7 +27,7 @@ struct TourState {
 // state n waits for the last one; state n + 1 ends the tour.
 struct TourTable {
   const char* const* narrations;
-  const TourState* states;
+  const TourStop* states;
   int narrationCount;
   int EndState() const { return narrationCount + 1; }
 };
@@ -37,12 +37,12 @@ inline constexpr const char* kTeachTourFiles[kTeachTourNarrations] = {
     "t_08_1.wav", "t_08_2.wav", "t_09_1.wav", "t_09_2.wav", "t_09_3.wav", "t_09_4.wav", "t_10_1.wav",
     "t_10_2.wav", "t_11_1.wav", "t_11_2.wav", "t_11_3.wav", "t_12.wav",   "t_14.wav",
 };
-inline constexpr TourState kTeachTourStates[kTeachTourNarrations + 1] = {
-    {false, {0, 0}, TourPlain},        {true, {298, 76}, TourPlain},   {true, {221, 190}, TourPlain},
-    {true, {193, 265}, TourPlain},     {true, {110, 194}, TourPlain},  {true, {620, 223}, TourPlain},
-    {true, {320, 372}, TourPlain},     {true, {548, 42}, TourPlain},   {true, {320, 392}, TourChart},
-    {true, {180, 440}, TourPlain},     {true, {282, 317}, TourPrintSize}, {true, {275, 165}, TourPrintSize},
-    {true, {540, 443}, TourPlain},     {true, {82, 37}, TourPlain},
+inline constexpr TourStop kTeachTourStates[kTeachTourNarrations + 1] = {
+    {false, {0, 0}, TourPlain},    {true, {298, 76}, TourPlain},      {true, {221, 190}, TourPlain},
+    {true, {193, 265}, TourPlain}, {true, {110, 194}, TourPlain},     {true, {620, 223}, TourPlain},
+    {true, {320, 372}, TourPlain}, {true, {548, 42}, TourPlain},      {true, {320, 392}, TourChart},
+    {true, {180, 440}, TourPlain}, {true, {282, 317}, TourPrintSize}, {true, {275, 165}, TourPrintSize},
+    {true, {540, 443}, TourPlain}, {true, {82, 37}, TourPlain},
 };
 inline constexpr TourTable kTeachTour{kTeachTourFiles, kTeachTourStates, kTeachTourNarrations};
 
@@ -51,11 +51,11 @@ inline constexpr const char* kModelTourFiles[kModelTourNarrations] = {
     "t_01.wav",   "t_02_1.wav", "t_02_2.wav", "t_02_3.wav", "t_03.wav", "t_06_1.wav",
     "t_06_2.wav", "t_06_3.wav", "t_06_4.wav", "t_04.wav",   "t_05.wav",
 };
-inline constexpr TourState kModelTourStates[kModelTourNarrations + 1] = {
-    {false, {0, 0}, TourPlain},           {true, {310, 230}, TourPlain},        {true, {310, 230}, TourPlain},
-    {true, {601, 210}, TourPlain},        {true, {310, 230}, TourMapSecondHalf}, {true, {473, 446}, TourMapSecondHalf},
-    {true, {193, 88}, TourPictures},      {true, {61, 447}, TourPictures},      {true, {506, 443}, TourPictures},
-    {true, {585, 443}, TourPictures},     {true, {531, 446}, TourPlain},        {true, {589, 446}, TourPlain},
+inline constexpr TourStop kModelTourStates[kModelTourNarrations + 1] = {
+    {false, {0, 0}, TourPlain},       {true, {310, 230}, TourPlain},         {true, {310, 230}, TourPlain},
+    {true, {601, 210}, TourPlain},    {true, {310, 230}, TourMapSecondHalf}, {true, {473, 446}, TourMapSecondHalf},
+    {true, {193, 88}, TourPictures},  {true, {61, 447}, TourPictures},       {true, {506, 443}, TourPictures},
+    {true, {585, 443}, TourPictures}, {true, {531, 446}, TourPlain},         {true, {589, 446}, TourPlain},
 };
 inline constexpr TourTable kModelTour{kModelTourFiles, kModelTourStates, kModelTourNarrations};
 

@@ -2,8 +2,7 @@
 
 #include "engine/surfaces.h"
 
-bool DrawSpriteFrameOn(plat::Surface* target, CSprite* sprite, int frame, int x, int y, bool useOffset,
-                       bool colorKey) {
+bool DrawSpriteFrameOn(plat::Surface* target, CSprite* sprite, int frame, int x, int y, bool useOffset, bool colorKey) {
   if (!target || !sprite || sprite->IsEmpty() || frame < 0 || frame >= sprite->m_nFrameCount) return false;
   if (!sprite->IsFrameLoaded(frame) && !sprite->LoadFrame(frame)) return false;
   const SpriteFrame& f = sprite->Frame(frame);

@@ -6,7 +6,6 @@
 
 // False when nothing was drawn: no sprite, no such frame, or a frame that
 // cannot be decoded.
-bool DrawSpriteFrameOn(plat::Surface* target, CSprite* sprite, int frame, int x, int y, bool useOffset,
-                       bool colorKey);
+bool DrawSpriteFrameOn(plat::Surface* target, CSprite* sprite, int frame, int x, int y, bool useOffset, bool colorKey);
 // The next frame of an animation, wrapping to 0 at the frame count.
 void StepSpriteFrame(CSprite* sprite);

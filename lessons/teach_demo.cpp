@@ -31,7 +31,7 @@ void CTeachScreen::RunDemo(int op) {
   CSprite* host = m_pMainWnd->m_pSharedSprite[SpriteSst].get();
   CSprite* hand = Sprite(SprDemoPointer);
   if (host) DrawSpriteFrame(host, host->m_nFrame, 0, 0, TRUE, TRUE);
-  if (const TourState* s = CurrentTourState(tour, kTeachTour)) {
+  if (const TourStop* s = CurrentTourStop(tour, kTeachTour)) {
     if (s->view == TourChart) DrawTourChart();
     if (s->view == TourPrintSize) DrawTourPrintSize();
     if (s->pointer && hand) DrawSpriteFrame(hand, hand->m_nFrame, s->at.x, s->at.y, FALSE, TRUE);
@@ -54,7 +54,8 @@ void CTeachScreen::DrawTourChart() {
   if (CSprite* print = Sprite(SprChartPrint)) {
     DrawSpriteFrame(print, print->m_nFrame, kChartPrintAt.x, kChartPrintAt.y, FALSE, TRUE);
   }
-  if (CSprite* back = Sprite(SprChartBack)) DrawSpriteFrame(back, back->m_nFrame, kChartBackAt.x, kChartBackAt.y, FALSE, TRUE);
+  if (CSprite* back = Sprite(SprChartBack))
+    DrawSpriteFrame(back, back->m_nFrame, kChartBackAt.x, kChartBackAt.y, FALSE, TRUE);
 }
 
 // The print-size panel as the tour shows it: its buttons without offsets

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "lessons/model_screen_layout.h"
 #include "lessons/teach_ini.h"
 #include "lessons/teach_screen_layout.h"
 #include "tests/support/program_run.h"
@@ -16,6 +17,10 @@
 namespace {
 
 using steps::ClickAt;
+
+// The first visits of the model map and of the lesson screen start their
+// narrated tours; a key ends each.
+const std::string kEndTheTour = "key Escape\nwait 300\n";
 
 class LessonRun : public ::testing::Test {
  protected:
@@ -28,7 +33,7 @@ class LessonRun : public ::testing::Test {
 TEST_F(LessonRun, TeachButtonToALessonPlaysItsStepsAndComesBack) {
   const std::string script =
       std::string(steps::kWaitThroughIntros) + steps::kStopTheStartTour + ClickAt(kUserScreenRects[CtlTeach]) +
-      "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + Shot("lesson.png") + ClickAt(kStepTileRects[0]) +
+      "wait 1000\n" + kEndTheTour + ClickAt(kModelTable[ModelHawk].icon) + "wait 1000\n" + kEndTheTour + Shot("lesson.png") + ClickAt(kStepTileRects[0]) +
       "wait 6000\n" + ClickAt(kStepTileRects[1]) + "wait 6000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 40000\n" +
       Shot("played.png") + ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + Shot("page2.png") +
       ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" + Shot("list.png") + ClickAt(kTeachRects[CtlChart]) + "wait 500\n" +
