@@ -230,7 +230,7 @@ art::Picture StoryThumbnail(int k, int w, int h) {
   art::Landscape l;
   l.horizon = h * 0.55;
   l.groundY = h - 4;
-  l.trees = 2;
+  l.trees = 0;
   l.clouds = 1;
   l.seed = uint32_t(7 + k);
   const int time = k < 15 ? k % 3 : 1;
@@ -260,8 +260,9 @@ void WriteStrips(DemoTree& tree) {
   art::Fill(p, Rgb(236, 222, 190));
   for (int k = 0; k < kPictureCount; ++k) {
     const plat::Rect& place = kPicturePlaces[PlaceOfPicture(k)];
-    const int strip = OnPageOne(k) ? PlaceOfPicture(k) / 3 : kStripsPerPage + PlaceOfPicture(k) / 3;
-    const plat::Rect& stripRect = kStripRects[std::min(PlaceOfPicture(k) / 3, kStripsPerPage - 1)];
+    const int row = RowOfPlace(PlaceOfPicture(k));
+    const int strip = (OnPageOne(k) ? 0 : kStripsPerPage) + row;
+    const plat::Rect& stripRect = kStripRects[row];
     const double x = place.left - stripRect.left;
     const double y = strip * kStripHeight + place.top - stripRect.top;
     art::RoundBox(p, {x + 3, y + 3, kFrameWidth - 6.0, kFrameHeight - 6.0}, 3, art::kWhite, Rgb(150, 120, 90), 1);

@@ -114,6 +114,8 @@ constexpr int kPicturesOnPageOne = 9;  // pictures 0 to 8; the second page holds
 // The place of picture k (0..16) on the page that shows it.
 constexpr int PlaceOfPicture(int k) { return k < kPicturesOnPageOne ? k : k < 15 ? k - 9 : k - 15 + 9; }
 constexpr bool OnPageOne(int k) { return k < kPicturesOnPageOne; }
+// The strip row (0..2) a place lies in: places 9 and 10 share the bottom row.
+constexpr int RowOfPlace(int place) { return place < 9 ? place / 3 : 2; }
 constexpr int kFrameWidth = 114;  // "kuang.bmp", the frame round the chosen picture
 constexpr int kFrameHeight = 79;
 constexpr int kArrowWidth = 56;  // each of the two images of an arrow picture
