@@ -11,10 +11,12 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"placeholder backdrops", ProduceStandInBackdrops},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
     {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
+    {"printable pictures and printer dialog", ProducePrintPictures},
 };
 
 }  // namespace

@@ -1,13 +1,11 @@
-// Where the printable pictures lie under the media root: the symbol chart,
-// the lessons' diagrams and step pictures, and the story pictures of the
-// model screen's picture page. The screens put the media root in front;
-// the generator writes exactly these. Data only.
+// The story pictures of the model screen's picture page, under the media
+// root (the chart and the lessons' pictures are the lesson screen's, in its
+// layout). The screens put the media root in front; the generator writes
+// exactly these. Data only.
 #pragma once
 
 namespace print_pictures {
 
-constexpr const char kChartFile[] = "paperres\\Print\\chart.jpg";
-constexpr const char kLessonFolder[] = "paperres\\Print\\TchPrn\\";
 constexpr const char kStoryFolder[] = "paperres\\Print\\BackPrn\\";
 
 // Printable pictures 0 to 16 of the picture page: three of each story

@@ -118,9 +118,10 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);
   RgbImage image;
   ASSERT_TRUE(ReadShotPng(shot, image));
-  // The lit item under the pointer is yellow, its neighbours are not.
-  const uint8_t* lit = image.At(350, 225);
-  const uint8_t* home = image.At(385, 225);
+  // The lit item under the pointer is yellow, its neighbours are not (the
+  // face beside the icon, left of it).
+  const uint8_t* lit = image.At(346, 225);
+  const uint8_t* home = image.At(382, 225);
   EXPECT_GT(lit[0], 200);
   EXPECT_GT(lit[1], 200);
   EXPECT_LT(home[1], 200);
