@@ -13,6 +13,7 @@
 #include "demodata/narration.h"
 #include "demodata/narration_batch.h"
 #include "demodata/paper_art.h"
+#include "demodata/print_sheets.h"
 #include "demodata/rr_writer.h"
 #include "demodata/tree.h"
 #include "lessons/model_screen_layout.h"
@@ -219,37 +220,13 @@ void WriteSign(DemoTree& tree, ModelSprite sprite, ModelControl control, Sign si
 
 // ---- the picture page ----------------------------------------------------------
 
-// A story picture in small: the story's animals in their landscape.
+// A story picture in small: the printable picture itself, scaled to fill
+// the place and cut to it.
 art::Picture StoryThumbnail(int k, int w, int h) {
-  static const art::Figure* const kStoryAnimals[5][2] = {{&art::kHawk, nullptr},
-                                                         {&art::kBear, nullptr},
-                                                         {&art::kFrog, nullptr},
-                                                         {&art::kFox, &art::kMonkey},
-                                                         {&art::kGoose, nullptr}};
+  const art::Picture sheet = StoryPictureSheet(k);
+  const double scale = std::max(double(w) / sheet.Width(), double(h) / sheet.Height());
   art::Picture p(w, h);
-  art::Landscape l;
-  l.horizon = h * 0.55;
-  l.groundY = h - 4;
-  l.trees = 0;
-  l.clouds = 1;
-  l.seed = uint32_t(7 + k);
-  const int time = k < 15 ? k % 3 : 1;
-  if (time == 2) l.skyTop = Rgb(80, 70, 150), l.skyLow = Rgb(250, 160, 100), l.sun = false;
-  if (time == 0) l.skyTop = Rgb(140, 190, 245), l.skyLow = Rgb(250, 228, 200);
-  art::DrawLandscape(p, l);
-  if (k < 15) {
-    const auto& animals = kStoryAnimals[k / 3];
-    const double size = h * 0.62;
-    art::DrawFigure(p, *animals[0], {w * 0.5 - size * (animals[1] ? 1.0 : 0.5), h - size - 4, size, size});
-    if (animals[1]) art::DrawFigure(p, *animals[1], {w * 0.5, h - size - 4, size, size});
-  } else {
-    const art::Figure* all[5] = {&art::kHawk, &art::kBear, &art::kFrog, &art::kFox, &art::kGoose};
-    const double size = w / 5.5;
-    for (int i = 0; i < 5; ++i) {
-      const double x = 4 + i * (w - 8 - size) / 4;
-      art::DrawFigure(p, *all[k == 15 ? i : 4 - i], {x, h - size - 6 - (i % 2) * 8, size, size});
-    }
-  }
+  art::Paste(p, sheet, (w - sheet.Width() * scale) / 2, (h - sheet.Height() * scale) / 2, scale);
   return p;
 }
 

@@ -8,6 +8,7 @@
 
 #include "lessons/model_screen_layout.h"
 #include "lessons/narrated_tour_layout.h"
+#include "lessons/printer_dialog_layout.h"
 #include "lessons/teach_screen_layout.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
@@ -30,9 +31,9 @@ TEST(ModelRun, TheMapsTourThenALessonThePicturePageAndAPrintedPicture) {
       ClickAt(kTeachRects[CtlBack]) + "wait 500\n" + ClickAt(kModelRects[McPrint]) + "wait 300\n" +
       ClickAt(kModelRects[McPageTwo]) + "wait 200\n" + ClickAt(kPicturePlaces[3]) + "wait 300\n" +
       shot("pictures.png") + ClickAt(kModelRects[McPicturePrint]) + "wait 300\n" + shot("dialog.png") +
-      "click 279 316\nwait 500\n" + ClickAt(kModelRects[McPictureBack]) + "wait 300\n" +
+      ClickAt(printer_dialog::kOk) + "wait 500\n" + ClickAt(kModelRects[McPictureBack]) + "wait 300\n" +
       ClickAt(kModelRects[McBack]) + "wait 1000\nquit\n";
-  ASSERT_EQ(run.Run(script, {{"VELMORA_PRINT_DIR", run.Path("prints")}}), 0);
+  ASSERT_EQ(run.Run(script), 0);
   const auto trace = run.Trace();
   const int map = IndexOf(trace, "mode 1 2");
   ASSERT_GE(map, 0);
@@ -51,6 +52,12 @@ TEST(ModelRun, TheMapsTourThenALessonThePicturePageAndAPrintedPicture) {
   const int back = IndexOf(trace, "mode 1 2", lesson);
   EXPECT_GT(back, lesson);
   EXPECT_GT(IndexOf(trace, "mode 1 0", back), back);
+  // Picture 12, the second page's fourth place, printed once.
+  const auto printed = run.TraceLinesStartingWith("print ");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_NE(printed[0].find(std::string(print_pictures::kStoryFolder) + "scene05_1.jpg"), std::string::npos)
+      << printed[0];
+  EXPECT_FALSE(std::filesystem::is_empty(run.Prints()));
   EXPECT_TRUE(run.TraceLinesStartingWith("missing ").empty());
   for (const char* name : {"tour.png", "map.png", "map2.png", "lesson.png", "pictures.png", "dialog.png"}) {
     EXPECT_TRUE(std::filesystem::exists(run.Path(name))) << name;
