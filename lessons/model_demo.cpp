@@ -9,17 +9,7 @@
 
 void CModelScreen::RunDemo(int op) {
   TourProgress& tour = TheLessonsState().modelTour;
-  if (op == 0) {
-    StartTour(tour);
-    m_bDemoActive = 1;
-    if (m_pMainWnd) m_pMainWnd->m_cursor.Show(FALSE);
-    return;
-  }
-  if (op == 3) {
-    StopTour(tour, kModelTour);
-    return;
-  }
-  if (op != 1 || !m_pMainWnd) return;
+  if (StartOrStopTour(op, tour, kModelTour, m_bDemoActive, m_pMainWnd) || op != 1 || !m_pMainWnd) return;
   const TourStop* state = CurrentTourStop(tour, kModelTour);
   const TourView view = state ? state->view : TourPlain;
   if (view == TourPictures) {
@@ -33,9 +23,6 @@ void CModelScreen::RunDemo(int op) {
   if (TourAnimationDue(tour, plat::TimeGetTime())) StepSpriteFrame(hand);
   if (state && state->pointer) DrawSpriteFrameOn(Back(), hand, handFrame, state->at.x, state->at.y, false, true);
   StepTourChain(tour, kModelTour, Sound());
-  if (!TourOver(tour, kModelTour)) return;
-  RemoveTourNarrations(kModelTour, Sound());
-  m_bDemoActive = 0;
+  if (!EndTourWhenOver(tour, kModelTour, m_bDemoActive, m_pMainWnd)) return;
   if (CSprite* host = m_pMainWnd->m_pSharedSprite[SpriteSst].get()) host->m_nFrame = 0;
-  m_pMainWnd->m_cursor.Show(TRUE);
 }

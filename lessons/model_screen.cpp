@@ -4,6 +4,7 @@
 
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
+#include "lessons/screen_services.h"
 #include "shell/main_wnd.h"
 #include "shell/media_root.h"
 #include "shell/scaled_font.h"
@@ -32,18 +33,7 @@ void CModelScreen::LoadFileNames() {
   m_strMusicPath = kTeachMusicPath;
 }
 
-void CModelScreen::StartMusic() {
-  CSoundManager* sound = Sound();
-  if (!sound || sound->IsPlaying(m_strMusicPath)) return;
-  sound->StopAll();
-  sound->PlayWave(m_strMusicPath, TRUE, TRUE);
-  const CurrentUser& user = m_pMainWnd->m_currentUser;
-  if (user.musicSliderX > 0) {
-    sound->SetMusicVolumePos(int(user.musicSliderX), int(user.musicSliderLeft));
-  } else {
-    sound->SetMusicAttenuation(kModelQuietMusicAttenuation);
-  }
-}
+void CModelScreen::StartMusic() { StartLessonsMusic(m_pMainWnd, m_strMusicPath); }
 
 int CModelScreen::Enter(CMainWnd* wnd) {
   if (m_bEntered) {

@@ -5,6 +5,7 @@
 #include "engine/sound_manager.h"
 #include "lessons/lessons_state.h"
 #include "lessons/model_screen.h"
+#include "lessons/screen_services.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
 
@@ -112,26 +113,8 @@ void CModelScreen::ClickPictureScreen(int x, int y) {
 }
 
 bool CModelScreen::HoverButton(ModelControl control, ModelSound sound, int x, int y) {
-  int& state = m_nHoverState[control];
-  if (!In(control, x, y)) {
-    state = 0;
-    return false;
-  }
-  const uint32_t now = plat::TimeGetTime();
-  uint32_t& clock = TheLessonsState().modelHoverClock;
-  if (state == 0) {
-    state = 1;
-    clock = now;
-  }
-  if (state == 1 && plat::ElapsedMs(now, clock) > kModelHoverRestMs) {
-    CSoundManager* manager = Sound();
-    const std::string& wav = m_strSoundPath[sound];
-    if (manager && !manager->IsPlaying(wav)) {
-      manager->PlayWave(wav, FALSE, FALSE);
-      state = 2;
-    }
-  }
-  return true;
+  return RestNarration(m_pMainWnd, In(control, x, y), m_nHoverState[control], TheLessonsState().modelHoverClock,
+                       m_strSoundPath[sound]);
 }
 
 void CModelScreen::UpdateHover(int, int x, int y) {

@@ -166,10 +166,8 @@ inline constexpr ModelFile kModelSoundFiles[kModelSoundCount] = {
     {kModelClickFolder, "P1-sa.wav"},       {kModelClickFolder, "P1-sb.wav"},
 };
 
-// Hover narration and button animation, as on the lesson screen.
-constexpr unsigned kModelHoverRestMs = 500;
+// The glowing buttons step as on the lesson screen.
 constexpr unsigned kModelButtonStepMs = 200;
-constexpr int kModelQuietMusicAttenuation = 1500;
 constexpr int kPrintScaleOfPictures = 100;
 
 // The palette the screen is drawn in: the interface palette's picture.

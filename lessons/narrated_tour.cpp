@@ -4,6 +4,7 @@
 
 #include "engine/sound_manager.h"
 #include "platform/clock.h"
+#include "shell/main_wnd.h"
 
 std::string TourNarrationPath(const TourTable& tour, int narration) {
   return std::string(kTourNarrationFolder) + tour.narrations[narration];
@@ -33,4 +34,26 @@ bool TourAnimationDue(TourProgress& p, uint32_t now) {
 void RemoveTourNarrations(const TourTable& tour, CSoundManager* sound) {
   if (!sound) return;
   for (int i = 0; i < tour.narrationCount; ++i) sound->RemoveWave(TourNarrationPath(tour, i));
+}
+
+bool StartOrStopTour(int op, TourProgress& p, const TourTable& tour, int& demoActive, CMainWnd* wnd) {
+  if (op == 0) {
+    StartTour(p);
+    demoActive = 1;
+    if (wnd) wnd->m_cursor.Show(FALSE);
+    return true;
+  }
+  if (op == 3) {
+    StopTour(p, tour);
+    return true;
+  }
+  return false;
+}
+
+bool EndTourWhenOver(const TourProgress& p, const TourTable& tour, int& demoActive, CMainWnd* wnd) {
+  if (!TourOver(p, tour)) return false;
+  RemoveTourNarrations(tour, wnd ? wnd->m_pSoundManager.get() : nullptr);
+  demoActive = 0;
+  if (wnd) wnd->m_cursor.Show(TRUE);
+  return true;
 }

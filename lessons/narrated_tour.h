@@ -9,6 +9,7 @@
 #include "lessons/lessons_state.h"
 #include "lessons/narrated_tour_layout.h"
 
+class CMainWnd;
 class CSoundManager;
 
 std::string TourNarrationPath(const TourTable& tour, int narration);
@@ -28,3 +29,10 @@ void StepTourChain(TourProgress& p, const TourTable& tour, CSoundManager* sound)
 bool TourAnimationDue(TourProgress& p, uint32_t now);
 // Every narration of the tour leaves the sound manager.
 void RemoveTourNarrations(const TourTable& tour, CSoundManager* sound);
+
+// A screen's RunDemo(0) and RunDemo(3): the tour starts (the cursor hidden)
+// or goes to its end state. False for any other operation.
+bool StartOrStopTour(int op, TourProgress& p, const TourTable& tour, int& demoActive, CMainWnd* wnd);
+// After a frame of the tour: once it is over, its narrations are removed,
+// the screen's flag cleared and the cursor shown. True when it ended.
+bool EndTourWhenOver(const TourProgress& p, const TourTable& tour, int& demoActive, CMainWnd* wnd);

@@ -1,8 +1,6 @@
 // The lesson screen's narrated tour: the teacher on the demo button talks
 // the child through the page while a hand points at what is spoken of; two
 // states show the chart page and the print-size panel over the lesson.
-#include <algorithm>
-
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
 #include "lessons/narrated_tour.h"
@@ -17,23 +15,13 @@ constexpr plat::Point kChartBackAt{297, 417};
 
 void CTeachScreen::RunDemo(int op) {
   TourProgress& tour = TheLessonsState().teachTour;
-  if (op == 0) {
-    StartTour(tour);
-    m_bDemoActive = 1;
-    if (m_pMainWnd) m_pMainWnd->m_cursor.Show(FALSE);
-    return;
-  }
-  if (op == 3) {
-    StopTour(tour, kTeachTour);
-    return;
-  }
-  if (op != 1 || !m_pMainWnd) return;
+  if (StartOrStopTour(op, tour, kTeachTour, m_bDemoActive, m_pMainWnd) || op != 1 || !m_pMainWnd) return;
   CSprite* host = m_pMainWnd->m_pSharedSprite[SpriteSst].get();
   CSprite* hand = Sprite(SprDemoPointer);
   if (host) DrawSpriteFrame(host, host->m_nFrame, 0, 0, TRUE, TRUE);
   if (const TourStop* s = CurrentTourStop(tour, kTeachTour)) {
     if (s->view == TourChart) DrawTourChart();
-    if (s->view == TourPrintSize) DrawTourPrintSize();
+    if (s->view == TourPrintSize) DrawPrintSizePage(true);
     if (s->pointer && hand) DrawSpriteFrame(hand, hand->m_nFrame, s->at.x, s->at.y, FALSE, TRUE);
   }
   StepTourChain(tour, kTeachTour, Sound());
@@ -41,10 +29,7 @@ void CTeachScreen::RunDemo(int op) {
     StepSpriteFrame(host);
     StepSpriteFrame(hand);
   }
-  if (!TourOver(tour, kTeachTour)) return;
-  RemoveTourNarrations(kTeachTour, Sound());
-  m_bDemoActive = 0;
-  m_pMainWnd->m_cursor.Show(TRUE);
+  EndTourWhenOver(tour, kTeachTour, m_bDemoActive, m_pMainWnd);
 }
 
 // The chart page as the tour shows it: the buttons at their frames,
@@ -56,19 +41,4 @@ void CTeachScreen::DrawTourChart() {
   }
   if (CSprite* back = Sprite(SprChartBack))
     DrawSpriteFrame(back, back->m_nFrame, kChartBackAt.x, kChartBackAt.y, FALSE, TRUE);
-}
-
-// The print-size panel as the tour shows it: its buttons without offsets
-// or colour key.
-void CTeachScreen::DrawTourPrintSize() {
-  const plat::Rect& panel = kTeachRects[CtlSizePanel];
-  BlitClipped(Back(), kSizePanelAt.x, kSizePanelAt.y, panel.Width(), panel.Height(), m_pPicture[PicSizePanel].get(), 0,
-              0, panel.Width(), panel.Height(), FALSE);
-  const plat::Rect& mark = kSizeTileRects[std::clamp(m_nPrintSize, 0, kPrintSizeCount - 1)];
-  BlitClipped(Back(), mark.left, mark.top, mark.Width(), mark.Height(), m_pPicture[PicSizeMark].get(), 0, 0,
-              mark.Width(), mark.Height(), TRUE);
-  for (TeachSprite s : {SprSizePrint, SprSizeCancel}) {
-    const plat::Rect& r = kTeachRects[s == SprSizePrint ? CtlSizePrint : CtlSizeCancel];
-    if (CSprite* sprite = Sprite(s)) DrawSpriteFrame(sprite, sprite->m_nFrame, r.left, r.top, FALSE, FALSE);
-  }
 }

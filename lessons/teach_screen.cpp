@@ -6,6 +6,7 @@
 
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
+#include "lessons/screen_services.h"
 #include "shell/main_wnd.h"
 #include "shell/media_root.h"
 #include "shell/scaled_font.h"
@@ -57,18 +58,7 @@ void CTeachScreen::LoadLessonImages(int lesson) {
   l.thumbnails = load(l.thumbnailsPath);
 }
 
-void CTeachScreen::StartMusic() {
-  CSoundManager* sound = Sound();
-  if (!sound || sound->IsPlaying(m_strMusicPath)) return;
-  sound->StopAll();
-  sound->PlayWave(m_strMusicPath, TRUE, TRUE);
-  const CurrentUser& user = m_pMainWnd->m_currentUser;
-  if (user.musicSliderX > 0) {
-    sound->SetMusicVolumePos(int(user.musicSliderX), int(user.musicSliderLeft));
-  } else {
-    sound->SetMusicAttenuation(kQuietMusicAttenuation);
-  }
-}
+void CTeachScreen::StartMusic() { StartLessonsMusic(m_pMainWnd, m_strMusicPath); }
 
 int CTeachScreen::Enter(CMainWnd* wnd) {
   if (m_bEntered || !wnd) return 0;

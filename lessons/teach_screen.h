@@ -78,9 +78,8 @@ class CTeachScreen : public CObject {
   void DrawLessonPage();
   void DrawTwoState(TeachPicture picture, const plat::Rect& r, bool lit);
   void DrawListPage();
-  void DrawPrintSizePage();
+  void DrawPrintSizePage(bool forTour = false);
   void DrawTourChart();
-  void DrawTourPrintSize();
   void StepAnimations();
   void StartMusic();
 

@@ -98,7 +98,8 @@ void CTeachScreen::DrawListPage() {
   }
 }
 
-void CTeachScreen::DrawPrintSizePage() {
+// The tour shows the panel's buttons without their offsets or colour key.
+void CTeachScreen::DrawPrintSizePage(bool forTour) {
   const plat::Rect& panel = kTeachRects[CtlSizePanel];
   BlitClipped(Back(), kSizePanelAt.x, kSizePanelAt.y, panel.Width(), panel.Height(), m_pPicture[PicSizePanel].get(), 0,
               0, panel.Width(), panel.Height(), FALSE);
@@ -107,7 +108,7 @@ void CTeachScreen::DrawPrintSizePage() {
               mark.Width(), mark.Height(), TRUE);
   for (TeachSprite s : {SprSizePrint, SprSizeCancel}) {
     const plat::Rect& r = kTeachRects[s == SprSizePrint ? CtlSizePrint : CtlSizeCancel];
-    if (CSprite* sprite = Sprite(s)) DrawSpriteFrame(sprite, sprite->m_nFrame, r.left, r.top, TRUE, TRUE);
+    if (CSprite* sprite = Sprite(s)) DrawSpriteFrame(sprite, sprite->m_nFrame, r.left, r.top, !forTour, !forTour);
   }
 }
 

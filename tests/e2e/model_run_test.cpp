@@ -22,10 +22,10 @@ TEST(ModelRun, TheMapsTourThenALessonThePicturePageAndAPrintedPicture) {
   ASSERT_TRUE(run.HasTree());
   auto shot = [&](const char* name) { return "shot " + run.Path(name) + "\n"; };
   const std::string script =
-      steps::kWaitThroughIntros + steps::kStopTheStartTour + ClickAt(kUserScreenRects[CtlTeach]) +
-      "wait 2000\n" + shot("tour.png") + "wait 120000\n" +  // the whole tour, narration by narration
-      "move 320 20\nwait 300\n" + shot("map.png") + ClickAt(kModelRects[McMapRight]) + "wait 300\n" +
-      "move " + std::to_string(kModelTable[ModelFrog].icon.left + 20) + " " +
+      steps::kWaitThroughIntros + steps::kStopTheStartTour + ClickAt(kUserScreenRects[CtlTeach]) + "wait 2000\n" +
+      shot("tour.png") + "wait 120000\n" +  // the whole tour, narration by narration
+      "move 320 20\nwait 300\n" + shot("map.png") + ClickAt(kModelRects[McMapRight]) + "wait 300\n" + "move " +
+      std::to_string(kModelTable[ModelFrog].icon.left + 20) + " " +
       std::to_string(kModelTable[ModelFrog].icon.top + 20) + "\nwait 300\n" + shot("map2.png") +
       ClickAt(kModelTable[ModelFrog].icon) + "wait 1000\nkey Escape\nwait 500\n" + shot("lesson.png") +
       ClickAt(kTeachRects[CtlBack]) + "wait 500\n" + ClickAt(kModelRects[McPrint]) + "wait 300\n" +
