@@ -9,6 +9,7 @@
 #include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
 #include "demodata/generator.h"
+#include "demodata/interface_art.h"
 #include "demodata/lesson_recipes.h"
 #include "demodata/narration.h"
 #include "demodata/narration_batch.h"
@@ -27,20 +28,10 @@ using art::Rgb;
 
 std::string PathOf(const ModelFile& f) { return std::string(f.folder) + f.name; }
 
-const art::PaletteTarget& Keyed() {
-  static const art::PaletteTarget target = art::ArtTarget(kUi, true);
-  return target;
-}
-const art::PaletteTarget& Opaque() {
-  static const art::PaletteTarget target = art::ArtTarget(kUi, false);
-  return target;
-}
+const art::PaletteTarget& Keyed() { return InterfaceTarget(true); }
 
 void WriteSprite(DemoTree& tree, const std::string& path, const std::vector<art::Picture>& frames, bool keyed) {
-  RrSpriteArt sprite;
-  sprite.frames = art::SpriteFrames(frames, keyed ? Keyed() : Opaque());
-  sprite.transparent = keyed;
-  tree.Write(path, EncodeRr(sprite));
+  WriteInterfaceSprite(tree, path, art::SpriteFrames(frames, InterfaceTarget(keyed)), keyed);
 }
 
 // A picture with see-through pixels kept as index 0.

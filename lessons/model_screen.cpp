@@ -44,14 +44,7 @@ int CModelScreen::Enter(CMainWnd* wnd) {
   }
   if (!wnd) return 0;
   m_pMainWnd = wnd;
-  wnd->SetPaletteFromBitmap(kModelPaletteBitmap, InterfacePalette);
-  wnd->m_cursor.Freeze(TRUE);
-  wnd->ShowLoading(TRUE);
-  wnd->m_cursor.SelectImage(TRUE);
-  wnd->m_cursor.Show(FALSE);
-  m_printJob.pPrinterNames.clear();
-  m_printJob.nPrinterCount = 0;
-  StartMusic();
+  BeginLessonsVisit(wnd, kModelPaletteBitmap, m_printJob, m_strMusicPath);
 
   m_bBackHover = m_bPrintHover = m_bMapLeftHover = m_bMapRightHover = 0;
   m_bPageTwoHover = m_bPageOneHover = m_bPicturePrintHover = m_bPictureBackHover = 0;

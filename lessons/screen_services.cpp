@@ -1,9 +1,21 @@
 #include "lessons/screen_services.h"
 
 #include "engine/sound_manager.h"
+#include "lessons/printing.h"
 #include "lessons/teach_screen_layout.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
+
+void BeginLessonsVisit(CMainWnd* wnd, const std::string& paletteBitmap, PrintJob& job, const std::string& music) {
+  wnd->SetPaletteFromBitmap(paletteBitmap, InterfacePalette);
+  wnd->m_cursor.Freeze(TRUE);
+  wnd->ShowLoading(TRUE);
+  wnd->m_cursor.SelectImage(TRUE);
+  wnd->m_cursor.Show(FALSE);
+  job.pPrinterNames.clear();
+  job.nPrinterCount = 0;
+  StartLessonsMusic(wnd, music);
+}
 
 void StartLessonsMusic(CMainWnd* wnd, const std::string& music) {
   CSoundManager* sound = wnd ? wnd->m_pSoundManager.get() : nullptr;

@@ -6,6 +6,12 @@
 #include <string>
 
 class CMainWnd;
+struct PrintJob;
+
+// The start of a visit of either screen, as the pictures begin to load:
+// the interface palette, the loading picture, the cursor frozen and hidden
+// (its other image), a print job without printers, the music.
+void BeginLessonsVisit(CMainWnd* wnd, const std::string& paletteBitmap, PrintJob& job, const std::string& music);
 
 // When the music is not playing: every sound stops, the music starts looped
 // at the current user's music volume (quietly when the user never set one).

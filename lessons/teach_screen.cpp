@@ -65,14 +65,7 @@ int CTeachScreen::Enter(CMainWnd* wnd) {
   m_pMainWnd = wnd;
   m_video.Attach(wnd);
   m_sounds.Attach(wnd);
-  wnd->SetPaletteFromBitmap(m_strPicturePath[PicBackground], InterfacePalette);
-  wnd->m_cursor.Freeze(TRUE);
-  wnd->ShowLoading(TRUE);
-  wnd->m_cursor.SelectImage(TRUE);
-  wnd->m_cursor.Show(FALSE);
-  m_printJob.pPrinterNames.clear();
-  m_printJob.nPrinterCount = 0;
-  StartMusic();
+  BeginLessonsVisit(wnd, m_strPicturePath[PicBackground], m_printJob, m_strMusicPath);
 
   m_bPrintHover = m_bBackHover = m_bListUpLit = m_bListDownLit = m_bPrevPageLit = m_bNextPageLit = 0;
   m_bChartPrintHover = m_bChartBackHover = m_bChartHover = m_bSizePrintHover = m_bSizeCancelHover = 0;
