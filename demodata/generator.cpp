@@ -17,6 +17,8 @@ constexpr DemoProducerEntry kProducers[] = {
     {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
     {"printable pictures and printer dialog", ProducePrintPictures},
+    {"second-series shared sprites", ProduceSecondSeriesShared},
+    {"fox scene", ProduceFoxScene},
 };
 
 }  // namespace

@@ -27,3 +27,5 @@ void ProduceLessons(DemoTree& tree);
 void ProduceModelScreen(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
+void ProduceSecondSeriesShared(DemoTree& tree);
+void ProduceFoxScene(DemoTree& tree);
