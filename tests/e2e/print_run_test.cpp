@@ -39,8 +39,7 @@ std::string Move(const plat::Rect& r) {
 std::string PrintingScript(const std::string& dialogShot) {
   std::string s = std::string(steps::kWaitThroughIntros) + steps::kStopTheStartTour +
                   ClickAt(kUserScreenRects[CtlTeach]) + "wait 1000\nkey Escape\nwait 300\n" +
-                  ClickAt(kModelTable[ModelHawk].icon) +
-                  "wait 1500\nclick 320 110\nwait 500\n";
+                  ClickAt(kModelTable[ModelHawk].icon) + "wait 1500\nclick 320 110\nwait 500\n";
   for (int i = 0; i < print_files::StepPictureCount(kLesson); ++i) {
     // The print-size page prints the thumbnail the pointer last rested on.
     s += Move(kThumbnailRects[i]) + "wait 300\n" + ClickAt(kThumbnailRects[i]) + "wait 300\n" +
