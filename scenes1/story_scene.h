@@ -171,7 +171,7 @@ class CStoryScene : public CObject {
   void SetMenuAnim();
   void OpenSceneMenu();
   void CloseSceneMenu();
-  int FindMenuItem();
+  int FindMenuItem(uint32_t now);
   BOOL OnMenuItemClick(int x, int y);
   void OnStoryMenuClick(int x, int y);
   BOOL OnMenuClick(int x, int y);

@@ -2,7 +2,10 @@
 // (models, scenes, game, back to the story, help, start screen, volume),
 // the row of scene buttons and the volume slider. Resting on an item says
 // its name.
+#include <string>
+
 #include "engine/sound_manager.h"
+#include "platform/trace.h"
 #include "scenes1/story_scene.h"
 #include "shell/main_wnd.h"
 
@@ -66,7 +69,7 @@ void CStoryScene::DrawMenu(uint32_t now) {
     SetMenuAnim();
     m_menu.m_nQueuedState = -1;
   }
-  const int item = FindMenuItem();
+  const int item = FindMenuItem(now);
   const int width = FrameOf(m_panel.menu, kMenuPanelFrame).width;
   if (item < 0) {
     if (s && m_pBackBuffer) s->DrawFrame(m_pBackBuffer, kMenuPanelFrame, x0, y0, false);
@@ -86,7 +89,7 @@ void CStoryScene::DrawMenu(uint32_t now) {
   }
 }
 
-int CStoryScene::FindMenuItem() {
+int CStoryScene::FindMenuItem(uint32_t now) {
   int x, y;
   ReadCursor(&x, &y);
   const int item = ItemAt(x, y);
@@ -104,9 +107,9 @@ int CStoryScene::FindMenuItem() {
   }
   int& stage = m_nHoverStage[size_t(item)];
   if (stage == 0) {
-    m_dwHoverStart = m_dwNow;
+    m_dwHoverStart = now;
     stage = 1;
-  } else if (stage == 1 && m_dwNow - m_dwHoverStart > uint32_t(kMenuHoverMs)) {
+  } else if (stage == 1 && now - m_dwHoverStart > uint32_t(kMenuHoverMs)) {
     Play(m_strHoverSound[size_t(item)]);
     stage = 2;
     m_nHoverItem = item;
@@ -143,6 +146,7 @@ void CStoryScene::DrawVolumeKnob() {
 void CStoryScene::MoveKnob(int x) {
   m_ptKnob = {x, kKnobY};
   if (m_pSoundManager) m_pSoundManager->SetMusicVolumePos(x, kSliderLeft);
+  plat::TraceLine("music volume " + std::to_string(x));
 }
 
 BOOL CStoryScene::OnMenuItemClick(int x, int y) {
