@@ -31,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"idleGuideOpensMenu", Flags(0, 0, 0, 0, 0, 0, 1, 0), ClickTaker::OpenMenu},
                       RouteCase{"busyGuideIsAFigurePress", Flags(0, 0, 0, 0, 0, 0, 1, 1), ClickTaker::Figures},
                       RouteCase{"busyElsewhere", Flags(0, 0, 0, 0, 0, 0, 0, 1), ClickTaker::Figures}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RouteCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
