@@ -38,7 +38,8 @@ struct AviVideo {
 
 std::vector<uint8_t> EncodeAvi(const AviVideo& video);
 
-// A placeholder video: a landscape that pans, a ball that travels and
+// A labelled video for test fixtures (the tree's videos are drawn by
+// story_videos.h): a landscape that pans, a ball that travels and
 // bounces, the label and the frame number on every frame, and a tone that
 // rises over the video. `frameRate` frames a second.
 AviVideo MakeDemoVideo(int width, int height, double seconds, const std::string& label, int frameRate = 15,

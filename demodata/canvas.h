@@ -1,5 +1,6 @@
-// An 8-bit picture to paint placeholder art on: fills, shapes and labels
-// in a small built-in pixel font, so the generated data needs no fonts.
+// An 8-bit picture to paint test fixtures on: fills, shapes and labels in a
+// small built-in pixel font, needing no fonts. The tree's own art is drawn
+// with the art kit (demodata/art/art.h).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -11,9 +11,13 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
+    {"placeholder backdrops", ProduceStandInBackdrops},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
     {"first-series scenes", ProduceFirstSeriesScenes},
+    {"printable pictures and printer dialog", ProducePrintPictures},
+    {"second-series shared sprites", ProduceSecondSeriesShared},
+    {"fox scene", ProduceFoxScene},
 };
 
 }  // namespace

@@ -3,149 +3,221 @@
 // item names, "VelStr.txt" and "InsPath.dat".
 #include <string>
 
+#include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
-#include "demodata/canvas.h"
 #include "demodata/generator.h"
 #include "demodata/narration.h"
 #include "demodata/rr_writer.h"
-#include "demodata/sprite_art.h"
 #include "demodata/tree.h"
 #include "shell/main_wnd_layout.h"
 #include "shell/resource_paths.h"
+#include "shell/screen_modes.h"
 
 namespace {
 
+using namespace art;
+
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
+constexpr DemoPaletteKind kInterface = DemoPaletteKind::Interface;
+
+std::string SharedPath(SharedSprite s) { return kResourcePaths[kFirstSharedSpritePath + size_t(s)].Path(); }
 
 // The menu panel spans the main window's items and scene buttons.
 constexpr int kMenuX = kMenuOrigin.x;
 constexpr int kMenuY = kMenuOrigin.y;
 constexpr int kMenuWidth = 320;
 constexpr int kMenuHeight = 48;
-constexpr const char* kItemLabels[] = {"MAP", "GO", "GAME", "TALE", "HELP", "HOME", "VOL"};
-constexpr const char* kSceneLabels[] = {"HAWK", "BEAR", "FROG", "FOX", "GOOSE"};
+struct MenuItemArt {
+  const char* label;
+  const Figure* icon;
+};
+const MenuItemArt kItems[] = {{"Models", &kPage}, {"Scenes", nullptr}, {"Game", nullptr},   {"Story", &kBook},
+                              {"Help", nullptr},  {"Home", &kHouse},   {"Music", &kSpeaker}};
+const Figure kMap{"\U0001F5FA", Rgb(120, 190, 230)};
+const Figure kDice{"\U0001F3B2", Rgb(240, 240, 240)};
+const Figure kQuestion{"\u2753", Rgb(230, 50, 50)};
+const Figure* const kSceneFigures[] = {&kHawk, &kBear, &kFrog, &kFox, &kGoose};
+const char* const kSceneNames[] = {"Hawk", "Bear", "Frog", "Fox", "Goose"};
 
-RrFrameArt FrameFrom(const Canvas& c, int dx, int dy) {
-  return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
+const Figure& ItemIcon(int i) {
+  if (kItems[i].icon) return *kItems[i].icon;
+  return i == 1 ? kMap : i == 2 ? kDice : kQuestion;
 }
 
-// The panel: `shown` of 3 opening steps (3 = open), items lit or not.
-RrFrameArt MenuPanel(int shown, bool lit) {
-  Canvas c(kMenuWidth, kMenuHeight, kStory);
-  const int visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4;
-  c.FillRect(0, 0, visible, kMenuHeight, c.Color(120, 70, 30));
-  c.FrameRect(0, 0, visible, kMenuHeight, c.Color(250, 220, 140), 2);
+RrFrameArt Frame(const Picture& pic, DemoPaletteKind kind, int dx = 0, int dy = 0) {
+  return SpriteFrame(pic, ArtTarget(kind), dx, dy);
+}
+
+// An item of the bar: its icon over its name.
+void DrawItem(Picture& pic, int i, Press state) {
+  const plat::Rect& item = kMenuItemRects[i];
+  const double x = item.left - kMenuX;
+  const double w = item.Width();
+  ButtonLook look;
+  look.face = state == Press::Face ? Rgb(214, 160, 100) : Rgb(255, 226, 110);
+  look.edge = kWoodDark;
+  look.radius = 7;
+  DrawButton(pic, {x + 1, 3, w - 2, kMenuHeight - 6.0}, "", state, look);
+  DrawFigure(pic, ItemIcon(i), {x + 6, 6, w - 12, 24});
+  TextStyle text = TitleStyle(12, Rgb(90, 30, 10));
+  text.outlineWidth = 2;
+  DrawText(pic, {x + 2, 30, w - 4, 14}, kItems[i].label, text);
+}
+
+// The bar: `shown` of 3 opening steps (3 = open), items lit or not.
+Picture MenuBar(int shown, bool lit) {
+  Picture pic(kMenuWidth, kMenuHeight);
+  const double visible = shown >= 3 ? kMenuWidth : kMenuWidth * (shown + 1) / 4.0;
+  DrawPanel(pic, {0, 0, visible, double(kMenuHeight)}, PanelKind::Wood);
   if (shown >= 3) {
-    for (size_t i = 0; i < kMenuItemCount; ++i) {
-      const plat::Rect& item = kMenuItemRects[i];
-      const int x = item.left - kMenuX;
-      const int w = item.right - item.left;
-      c.FillRect(x + 2, 4, w - 4, kMenuHeight - 8, lit ? c.Color(255, 230, 90) : c.Color(200, 150, 90));
-      c.Label(x, 0, w, kMenuHeight, kItemLabels[i], lit ? c.Color(120, 20, 20) : c.Color(255, 255, 255),
-              c.Color(60, 30, 10), 1);
-    }
+    for (int i = 0; i < int(kMenuItemCount); ++i) DrawItem(pic, i, lit ? Press::Lit : Press::Face);
   }
-  return FrameFrom(c, kMenuX, kMenuY);
+  return pic;
 }
 
-RrFrameArt SceneRow(bool lit) {
-  Canvas c(kMenuWidth, kMenuHeight, kStory);
-  c.FillRect(0, 0, kMenuWidth, kMenuHeight, c.Color(90, 60, 30));
-  for (size_t i = 0; i < size_t(kSceneButtonCount); ++i) {
+Picture SceneRow(bool lit) {
+  Picture pic(kMenuWidth, kMenuHeight);
+  DrawPanel(pic, {0, 0, double(kMenuWidth), double(kMenuHeight)}, PanelKind::Wood);
+  for (int i = 0; i < kSceneButtonCount; ++i) {
     const plat::Rect& button = kSceneButtonRects[i];
-    const int x = button.left - kMenuX;
-    const int w = button.right - button.left;
-    c.FillRect(x, 2, w, kMenuHeight - 4, lit ? c.Color(255, 230, 90) : c.Color(160, 200, 120));
-    c.Label(x, 0, w, kMenuHeight, kSceneLabels[i], c.Color(40, 30, 10), c.Color(255, 255, 255), 1);
+    const double x = button.left - kMenuX;
+    const double w = button.Width();
+    ButtonLook look;
+    look.face = lit ? Rgb(255, 230, 110) : Rgb(170, 214, 130);
+    look.radius = 7;
+    DrawButton(pic, {x, 2, w, kMenuHeight - 4.0}, "", lit ? Press::Lit : Press::Face, look);
+    DrawFigure(pic, *kSceneFigures[i], {x + 10, 5, w - 20.0, 26});
+    DrawText(pic, {x + 2, 31, w - 4.0, 14}, kSceneNames[i], TitleStyle(12, Rgb(40, 60, 20)));
   }
-  return FrameFrom(c, kMenuX, kSceneButtonRects[0].top);
+  return pic;
 }
 
-RrFrameArt VolumePanel() {
+Picture VolumePanel() {
   // The knob (the slider sprite) runs at y 262 over the 67 pixels from x 396.
-  Canvas c(100, 40, kStory);
-  c.FillRect(0, 0, 100, 40, c.Color(120, 70, 30));
-  c.FillRect(10, 18, 80, 4, c.Color(250, 220, 140));
-  c.Text(4, 2, "MUSIC", c.Color(255, 255, 255), 1);
-  return FrameFrom(c, 386, 250);
+  Picture pic(100, 40);
+  DrawPanel(pic, {0, 0, 100, 40}, PanelKind::Wood);
+  DrawFigure(pic, kSpeaker, {4, 2, 14, 12});
+  DrawText(pic, {18, 1, 60, 14}, "Music", LightStyle(11));
+  RoundBox(pic, {10, 19, 80, 6}, 3, Rgb(250, 226, 150), kWoodDark, 1);
+  return pic;
 }
 
 void WriteMenu(DemoTree& tree) {
-  RrSpriteArt art;
-  for (int step = 0; step < 3; ++step) art.frames.push_back(MenuPanel(step, false));
-  art.frames.push_back(MenuPanel(3, false));
-  art.frames.push_back(MenuPanel(3, true));
-  art.frames.push_back(SceneRow(false));
-  art.frames.push_back(SceneRow(true));
-  art.frames.push_back(VolumePanel());
-  tree.Write(kResourcePaths[kFirstSharedSpritePath + 3].Path(), EncodeRr(art));
+  std::vector<RrFrameArt> frames;
+  for (int step = 0; step < 3; ++step) frames.push_back(Frame(MenuBar(step, false), kStory, kMenuX, kMenuY));
+  frames.push_back(Frame(MenuBar(3, false), kStory, kMenuX, kMenuY));
+  frames.push_back(Frame(MenuBar(3, true), kStory, kMenuX, kMenuY));
+  frames.push_back(Frame(SceneRow(false), kStory, kMenuX, kSceneButtonRects[0].top));
+  frames.push_back(Frame(SceneRow(true), kStory, kMenuX, kSceneButtonRects[0].top));
+  frames.push_back(Frame(VolumePanel(), kStory, 386, 250));
+  WriteSprite(tree, SharedPath(SpriteMenu), std::move(frames));
 
-  // The greyed look of the items, laid over the open panel.
-  Canvas grey(kMenuWidth, kMenuHeight, kStory);
-  for (int y = 0; y < kMenuHeight; ++y) {
-    for (int x = (y % 2); x < kMenuWidth; x += 2) grey.Set(x, y, grey.Color(128, 128, 128));
-  }
-  RrSpriteArt greyArt;
-  greyArt.frames.push_back(FrameFrom(grey, 0, 0));
-  tree.Write(kMenuDisableSprite.Path(), EncodeRr(greyArt));
+  // The greyed look of the items, laid over the open bar: every pixel of
+  // an item is covered, so nothing of the lit item shows through.
+  Picture grey(kMenuWidth, kMenuHeight);
+  DrawPanel(grey, {0, 0, double(kMenuWidth), double(kMenuHeight)}, PanelKind::Wood);
+  for (int i = 0; i < int(kMenuItemCount); ++i) DrawItem(grey, i, Press::Face);
+  Greyed(grey, 0.9, Rgb(190, 186, 180), 0.45);
+  Picture opaque(kMenuWidth, kMenuHeight);
+  Fill(opaque, Rgb(150, 146, 140));
+  Paste(opaque, grey, 0, 0);
+  WriteSprite(tree, kMenuDisableSprite.Path(), {Frame(opaque, kStory)});
 
-  Canvas knob(12, 20, kStory);
-  knob.FillRect(0, 0, 12, 20, knob.Color(250, 250, 250));
-  knob.FrameRect(0, 0, 12, 20, knob.Color(40, 40, 40));
-  RrSpriteArt knobArt;
-  knobArt.frames.push_back(FrameFrom(knob, 0, 0));
-  tree.Write(kResourcePaths[kFirstSharedSpritePath + 2].Path(), EncodeRr(knobArt));
+  Picture knob(12, 20);
+  RoundBox(knob, {0, 0, 12, 20}, 4, Rgb(250, 250, 246), kInk, 1.5);
+  Line(knob, {3, 10}, {9, 10}, Rgb(120, 120, 130), 1.5);
+  WriteSprite(tree, SharedPath(SpriteSlider), {Frame(knob, kStory)});
 }
 
-struct SpriteSize {
-  size_t sprite;  // SharedSprite index
-  int frames;
-  int width;
-  int height;
-  DemoPaletteKind kind;
-};
+// The guide walks beside the avatar: a child walking to the right.
+void WriteGuide(DemoTree& tree) {
+  WriteFigureSprite(tree, SharedPath(SpriteGuide), kPersonWalking, 90, 120, Clip(Motion::Walk, 8, true), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteGuideAlt), kPersonWaving, 90, 120, Clip(Motion::Talk, 4), kStory);
+}
 
-// The shared sprites other than the menu, the knob, the tour's hand and
-// host (12, 13, below), the start screen's score bars and host (11, 15,
-// written by the start screen's producer) and the lesson screen's host
-// (14, written by the lesson screen's producer).
-constexpr SpriteSize kSharedSprites[] = {
-    {0, 8, 90, 120, kStory}, {1, 4, 90, 120, kStory}, {4, 4, 60, 60, kStory}, {5, 4, 60, 60, kStory},
-    {6, 2, 160, 80, kStory}, {7, 2, 80, 80, kStory},  {8, 2, 80, 80, kStory}, {9, 2, 80, 80, kStory},
-    {10, 2, 80, 80, kStory}, {16, 4, 64, 64, kStory},
-};
+// A question panel and its answers (both pairs in the interface palette's
+// folder but drawn over the story scenes).
+void WriteQuestionPanels(DemoTree& tree) {
+  std::vector<RrFrameArt> want;
+  for (int f = 0; f < 2; ++f) {
+    Picture pic(160, 80);
+    RoundBox(pic, {2, 2, 156, 64}, 14, kPaper, Rgb(150, 110, 60), 3);
+    Polygon(pic, {{40, 64}, {60, 64}, {34, 78}}, kPaper, Rgb(150, 110, 60), 2);
+    Pose bob;
+    bob.tilt = f ? 8 : -8;
+    DrawFigure(pic, kQuestion, {8, 10, 40, 46}, bob);
+    DrawText(pic, {48, 8, 106, 52}, "Fold one?", TitleStyle(22));
+    want.push_back(Frame(pic, kStory));
+  }
+  WriteSprite(tree, SharedPath(SpriteWant), std::move(want));
+  const Figure yes{"\u2705", Rgb(60, 170, 60)};
+  const Figure no{"\u274C", Rgb(210, 50, 50)};
+  struct Answer {
+    SharedSprite sprite;
+    const Figure* icon;
+    const char* label;
+    Colour face;
+  };
+  const Answer answers[] = {{SpriteWYes, &yes, "Yes", Rgb(170, 230, 140)},
+                            {SpriteWNo, &no, "No", Rgb(250, 170, 160)},
+                            {SpriteYYes, &yes, "Yes", Rgb(170, 230, 140)},
+                            {SpriteYNo, &no, "No", Rgb(250, 170, 160)}};
+  for (const Answer& a : answers) {
+    std::vector<RrFrameArt> frames;
+    for (int f = 0; f < 2; ++f) {
+      Picture pic(80, 80);
+      ButtonLook look;
+      look.face = a.face;
+      look.radius = 16;
+      DrawButton(pic, {2, 2, 76, 76}, a.label, f ? Press::Lit : Press::Face, look, a.icon);
+      frames.push_back(Frame(pic, kStory));
+    }
+    WriteSprite(tree, SharedPath(a.sprite), std::move(frames));
+  }
+}
+
+// Small sparkles and stars the screens flash.
+void WriteSparkles(DemoTree& tree) {
+  const Figure sparkle{"\u2728", Rgb(250, 220, 60)};
+  const Figure glowing{"\U0001F31F", Rgb(250, 200, 40)};
+  auto spin = [](int frames) {
+    std::vector<Pose> poses;
+    for (int k = 0; k < frames; ++k) {
+      Pose p;
+      p.tilt = 90.0 * k / frames;
+      p.sx = p.sy = 0.7 + 0.3 * (k % 2);
+      p.dy = -0.15 * (1 - p.sy);
+      poses.push_back(p);
+    }
+    return poses;
+  };
+  WriteFigureSprite(tree, SharedPath(SpriteS4x), kStar, 60, 60, spin(4), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteS5x), glowing, 60, 60, spin(4), kStory);
+  WriteFigureSprite(tree, SharedPath(SpriteFlash), sparkle, 64, 64, spin(4), kStory);
+}
 
 // The tour's pointing hand: drawn with its top-left corner on the item it
-// points at, so the fingertip is there, pointing up.
+// points at, so the fingertip is there, pointing up; it taps.
 void WriteTourHand(DemoTree& tree) {
-  RrSpriteArt art;
+  std::vector<RrFrameArt> frames;
   for (int f = 0; f < 2; ++f) {
-    Canvas c(40, 56, kStory);
-    const uint8_t skin = c.Color(250, 210, 170);
-    const uint8_t line = c.Color(90, 50, 30);
-    c.FillRect(0, 0, 10, 30, skin);                 // the finger
-    c.FillRect(0, 26 - f * 2, 34, 28, skin);         // the hand, a little lower on the second frame
-    c.FrameRect(0, 0, 10, 30, line);
-    c.FrameRect(0, 26 - f * 2, 34, 28, line);
-    art.frames.push_back(FrameFrom(c, 0, 0));
+    Picture big(140, 140);
+    Pose lean;
+    lean.tilt = f ? -16 : -24;  // leaning left, so the fingertip is the top-left of the hand
+    lean.sy = f ? 0.94 : 1.0;
+    DrawFigure(big, kPointingUp, {40, 50, 56, 60}, lean);
+    const plat::Point tip = TopmostPixel(big);
+    Picture pic(48, 60);
+    Paste(pic, big, 1 - tip.x, 0 - tip.y);
+    frames.push_back(Frame(pic, kStory));
   }
-  tree.Write(kResourcePaths[kFirstSharedSpritePath + 12].Path(), EncodeRr(art));
+  WriteSprite(tree, SharedPath(SpriteDemoHand), std::move(frames));
 }
 
-// The tour's host, a paper figure above the menu bar whose mouth moves.
+// The tour's host: an owl above the menu bar whose beak moves as it talks.
 void WriteTourHost(DemoTree& tree) {
-  RrSpriteArt art;
-  for (int f = 0; f < 8; ++f) {
-    Canvas c(120, 140, kStory);
-    c.FillCircle(60, 50, 40, c.Color(250, 240, 200));
-    c.FillCircle(45, 40, 6, c.Color(40, 40, 80));
-    c.FillCircle(75, 40, 6, c.Color(40, 40, 80));
-    c.FillRect(45, 62, 30, 4 + (f % 4) * 3, c.Color(200, 60, 60));
-    c.FillRect(30, 90, 60, 45, c.Color(90, 160, 220));
-    c.Label(0, 118, 120, 20, "SSC " + std::to_string(f), c.Color(255, 255, 255), c.Color(40, 40, 80), 1);
-    art.frames.push_back(FrameFrom(c, 260, 60));
-  }
-  tree.Write(kResourcePaths[kFirstSharedSpritePath + 13].Path(), EncodeRr(art));
+  const Figure owl{"\U0001F989", Rgb(150, 110, 70), 0.5, 0.52, 0.12};
+  WriteFigureSprite(tree, SharedPath(SpriteTourHost), owl, 120, 140, Clip(Motion::Talk, 8), kStory, 260, 60);
 }
 
 void WriteCursor(DemoTree& tree) {
@@ -153,40 +225,42 @@ void WriteCursor(DemoTree& tree) {
   plat::PaletteEntries colors{};
   colors[1] = {255, 255, 255};
   colors[2] = {20, 20, 20};
-  std::vector<uint8_t> px(32 * 32, 0);
-  for (int y = 0; y < 20; ++y) {
-    for (int x = 0; x <= y / 2 + y / 4 && x < 14; ++x) px[size_t(y * 32 + x)] = 1;
-    px[size_t(y * 32)] = 2;
-    const int edge = std::min(13, y / 2 + y / 4);
-    px[size_t(y * 32 + edge)] = 2;
-  }
-  tree.Write(kResourcePaths[kCursorBitmapPath].Path(), EncodeBmp8(32, 32, px, colors));
+  colors[3] = {140, 140, 140};
+  Picture pic(32, 32);
+  Polygon(pic, {{1.5, 1.5}, {1.5, 21}, {6.5, 16.5}, {10, 24}, {13.5, 22.5}, {10, 15}, {16.5, 15}}, kWhite,
+          Rgb(20, 20, 20), 1.5);
+  PaletteTarget own;
+  own.colours = &colors;
+  own.first = 1;
+  own.last = 3;
+  tree.Write(kResourcePaths[kCursorBitmapPath].Path(), EncodeBmp8(32, 32, Quantise(pic, own, Dither::None), colors));
 }
 
 void WriteLoadingPicture(DemoTree& tree, const ResourceName& name, DemoPaletteKind kind) {
-  Canvas c(300, 50, kind);
-  c.FillRect(0, 0, 300, 50, c.Color(250, 240, 200));
-  c.FrameRect(0, 0, 300, 50, c.Color(120, 70, 30), 3);
-  c.Label(0, 0, 300, 50, "LOADING...", c.Color(120, 70, 30), c.Color(255, 255, 255), 3);
-  tree.WriteBitmap(name.Path(), c);
+  Picture pic(300, 50);
+  Fill(pic, kPaper);
+  RoundBox(pic, {0, 0, 300, 50}, 10, kPaper, kWoodDark, 3);
+  DrawFigure(pic, Figure{"\u23F3", Rgb(200, 160, 80)}, {14, 6, 38, 38});
+  DrawText(pic, {56, 0, 230, 50}, "Loading...", TitleStyle(28, kWoodDark));
+  WriteBitmap(tree, name.Path(), pic, kind);
 }
 
 }  // namespace
 
 void ProduceSharedResources(DemoTree& tree) {
   WriteMenu(tree);
-  for (const SpriteSize& s : kSharedSprites) {
-    WriteDemoSprite(tree, kResourcePaths[kFirstSharedSpritePath + s.sprite].Path(), s.frames, s.width, s.height, s.kind);
-  }
+  WriteGuide(tree);
+  WriteQuestionPanels(tree);
+  WriteSparkles(tree);
   WriteTourHand(tree);
   WriteTourHost(tree);
   WriteCursor(tree);
   WriteLoadingPicture(tree, kStoryLoadingPicture, kStory);
-  WriteLoadingPicture(tree, kInterfaceLoadingPicture, DemoPaletteKind::Interface);
-  Canvas edit(64, 32, kStory, 0);
-  tree.WriteBitmap(kResourcePaths[kEditBitmapPath].Path(), edit);
+  WriteLoadingPicture(tree, kInterfaceLoadingPicture, kInterface);
+  tree.Write(kResourcePaths[kEditBitmapPath].Path(),
+             EncodeBmp8(64, 32, std::vector<uint8_t>(64 * 32, 0), DemoPalette(kStory)));
 
-  constexpr const char* kSpokenItems[] = {"Paper models", "Scenes", "Mini game", "Back to the story",
+  constexpr const char* kSpokenItems[] = {"Paper models", "Scenes", "Mini game",   "Back to the story",
                                           "Help",         "Home",   "Music volume"};
   for (size_t i = 0; i < kMenuItemCount; ++i) WriteDemoNarration(tree, kMenuHoverSounds[i].Path(), kSpokenItems[i]);
 

@@ -2,48 +2,48 @@
 // sprites: the morph figure and the crossing sound, and the ten narrations
 // of the tour.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/narration.h"
-#include "demodata/rr_writer.h"
 #include "demodata/tree.h"
 #include "shell/demo_screen_layout.h"
 #include "shell/morph_transition_layout.h"
 
 namespace {
 
+using namespace art;
+
 constexpr int kFigureFrames = kMorphLastFrame + 1;
 // The guide walks 60 pixels right of the figure, so the figure stays narrower.
 constexpr int kFigureSize = 56;
 
-// Frame k of the figure: a sheet of paper that folds from a square through
-// a disc into a four-pointed star, its colour changing as it goes.
-RrFrameArt FigureFrame(int k) {
-  Canvas c(kFigureSize, kFigureSize, DemoPaletteKind::Story, 0);
-  const double t = double(k) / double(kFigureFrames - 1);
-  const double exponent = 8.0 * std::pow(0.75 / 8.0, t);  // 8 (square) .. 2 (disc) .. 0.75 (star)
-  const double r = kFigureSize / 2.0 - 1.0;
-  const uint8_t body = c.Color(uint8_t(250 - 150 * t), uint8_t(220 - 60 * t), uint8_t(120 + 130 * t));
-  const uint8_t ink = c.Color(30, 30, 60);
-  for (int y = 0; y < kFigureSize; ++y) {
-    for (int x = 0; x < kFigureSize; ++x) {
-      const double u = std::fabs((x + 0.5 - kFigureSize / 2.0) / r);
-      const double v = std::fabs((y + 0.5 - kFigureSize / 2.0) / r);
-      const double d = std::pow(u, exponent) + std::pow(v, exponent);
-      if (d <= 1.0) c.Set(x, y, d > 0.8 ? ink : body);
-    }
+// Frame k of the figure: a sheet of paper that folds in half, then opens
+// its wings as a paper dove.
+Picture FigureFrame(int k) {
+  Picture pic(kFigureSize, kFigureSize);
+  const int folding = kFigureFrames / 2;
+  const Box box{2, 2, kFigureSize - 4.0, kFigureSize - 4.0};
+  if (k < folding) {
+    DrawPaperFold(pic, box, double(k) / (folding - 1));
+  } else {
+    const double grow = double(k - folding + 1) / (kFigureFrames - folding);
+    const double side = box.w * (0.5 + 0.5 * grow);
+    Pose flap;
+    flap.mirror = true;
+    flap.tilt = (k % 2 ? 8 : -8) * (1 - grow);
+    flap.dy = -0.08 * (k % 2);
+    DrawFigure(pic, kDove, {box.CentreX() - side / 2, box.Bottom() - side, side, side}, flap);
   }
-  c.Label(0, kFigureSize / 2 - 4, kFigureSize, 8, "F" + std::to_string(k), ink, c.Color(255, 255, 255), 1);
-  return RrFrameArt{c.Width(), c.Height(), 0, 0, c.Pixels()};
+  return pic;
 }
 
 void WriteMorphFigure(DemoTree& tree) {
-  RrSpriteArt art;
-  for (int k = 0; k < kFigureFrames; ++k) art.frames.push_back(FigureFrame(k));
-  tree.Write(kResourcePaths[kMorphFigurePath].Path(), EncodeRr(art));
+  std::vector<RrFrameArt> frames;
+  for (int k = 0; k < kFigureFrames; ++k)
+    frames.push_back(SpriteFrame(FigureFrame(k), ArtTarget(DemoPaletteKind::Story)));
+  WriteSprite(tree, kResourcePaths[kMorphFigurePath].Path(), std::move(frames));
 }
 
 // What the host says, by index of the tour's narration table.

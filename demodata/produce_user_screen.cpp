@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "demodata/canvas.h"
+#include "demodata/art/art.h"
 #include "demodata/generator.h"
 #include "demodata/narration.h"
 #include "demodata/rr_writer.h"
@@ -15,172 +15,235 @@
 
 namespace {
 
+using namespace art;
+
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 
 std::string UserPath(const char *file) { return std::string(kUserScreenFolder) + file; }
 std::string SoundPath(const char *file) { return std::string(kUserScreenSoundFolder) + file; }
 std::string SharedSpritePath(int sprite) { return kResourcePaths[kFirstSharedSpritePath + size_t(sprite)].Path(); }
 
-void Panel(Canvas &c, const plat::Rect &r, uint8_t fill, uint8_t edge, int thickness = 2) {
-  c.FillRect(r.left, r.top, r.Width(), r.Height(), fill);
-  c.FrameRect(r.left, r.top, r.Width(), r.Height(), edge, thickness);
-}
-
-RrFrameArt FrameOf(const Canvas &c, int dx = 0, int dy = 0) {
-  return RrFrameArt{c.Width(), c.Height(), dx, dy, c.Pixels()};
-}
-
-bool WriteSprite(DemoTree &tree, const std::string &path, std::vector<RrFrameArt> frames, bool keyed) {
+void WriteSprite(DemoTree &tree, const std::string &path, std::vector<RrFrameArt> frames, bool keyed) {
   RrSpriteArt art;
   art.frames = std::move(frames);
   art.transparent = keyed;
-  return tree.Write(path, EncodeRr(art));
+  tree.Write(path, EncodeRr(art));
 }
 
-// The user-list page: a sky, a name field, the list with its four rows,
-// the strip where the arrows sit, a floor for the host and a shelf for the
-// buttons (which draw themselves over it).
+// A box round several controls, a few pixels out.
+Box Around(const plat::Rect &a, const plat::Rect &b, double margin) {
+  const double left = std::min(a.left, b.left) - margin;
+  const double top = std::min(a.top, b.top) - margin;
+  const double right = std::max(a.right, b.right) + margin;
+  const double bottom = std::max(a.bottom, b.bottom) + margin;
+  return {left, top, right - left, bottom - top};
+}
+
+// The user-list page: a meadow under the sky, the title, the name field,
+// the list with its four rows and the arrows' track, the host's corner and
+// a wooden shelf for the buttons (which draw themselves over it).
 void WriteBackground(DemoTree &tree) {
-  Canvas c(640, 480, kStory);
-  c.FillRect(0, 0, 640, 480, c.Color(160, 210, 250));
-  c.Hills(420, 30, 260, c.Color(110, 170, 90));
-  c.Text(130, 20, "VELMORA", c.Color(150, 60, 30), 5);
-  const uint8_t ink = c.Color(40, 40, 90);
-  c.Text(122, 74, "TYPE YOUR NAME:", ink, 2);
-  Panel(c, kUserScreenRects[CtlNameField], c.Color(255, 255, 255), ink);
-  Panel(c, kUserScreenRects[CtlNameList], c.Color(230, 220, 180), ink);
-  for (const plat::Rect &row : kNameRows) {
-    Panel(c, row, c.Color(250, 245, 220), c.Color(180, 160, 110), 1);
-  }
-  c.Text(136, 340, "OR PICK YOUR NAME", ink, 1);
-  const plat::Rect arrows{kUserScreenRects[CtlNamesUp].left, kUserScreenRects[CtlNamesUp].top,
-                          kUserScreenRects[CtlNamesDown].right, kUserScreenRects[CtlNamesDown].bottom};
-  Panel(c, arrows, c.Color(200, 190, 150), ink, 1);
-  Panel(c, plat::Rect{486, 24, 598, 454}, c.Color(140, 90, 50), c.Color(90, 50, 20), 3);
+  Picture pic(640, 480);
+  Landscape land;
+  land.horizon = 380;
+  land.groundY = 440;
+  land.trees = 3;
+  land.clouds = 3;
+  land.seed = 11;
+  land.sun = false;
+  DrawLandscape(pic, land);
+  DrawText(pic, {110, 8, 260, 54}, "Velmora", TitleStyle(46, Rgb(160, 60, 30)));
+  DrawFigure(pic, kDove, {372, 8, 60, 52}, Pose{true});
+
+  const plat::Rect &field = kUserScreenRects[CtlNameField];
+  DrawPanel(pic, Around(field, field, 16).Inset(0), PanelKind::Glass);
+  DrawText(pic, {double(field.left), double(field.top) - 28, double(field.Width()), 26},
+           "Type your name:", TitleStyle(20, kInk));
+  RoundBox(pic, ToBox(field), 6, kWhite, Rgb(70, 90, 150), 2);
+
+  const plat::Rect &list = kUserScreenRects[CtlNameList];
+  const plat::Rect &up = kUserScreenRects[CtlNamesUp];
+  const plat::Rect &down = kUserScreenRects[CtlNamesDown];
+  DrawPanel(pic, Around(list, down, 10), PanelKind::Paper);
+  for (const plat::Rect &row : kNameRows) RoundBox(pic, ToBox(row), 5, Rgb(255, 252, 240), Rgb(214, 190, 140), 1.5);
+  // The arrows' track between the two arrows.
+  RoundBox(pic, {double(up.left) + 6, double(up.bottom), double(up.Width()) - 12, double(down.top - up.bottom)}, 5,
+           Rgb(226, 210, 170), Rgb(180, 150, 100), 1.5);
+  DrawText(pic, {double(list.left), double(list.bottom) + 4, double(list.Width()), 22}, "or pick your name",
+           TitleStyle(16, kInk));
+
+  // The host's corner, with a sign that says the host helps.
   const plat::Rect &tour = kUserScreenRects[CtlTourArea];
-  c.FillRect(tour.left, 440, tour.Width(), tour.bottom - 440, c.Color(170, 120, 70));
-  c.Text(6, 222, "CLICK ME FOR HELP", c.Color(40, 40, 90), 1);
-  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[SpriteBack]), {FrameOf(c)}, false);
+  Ellipse(pic, tour.left + 90, tour.bottom - 20, 80, 14, Rgb(80, 130, 60));
+  RoundBox(pic, {8, double(tour.top) + 2, 124, 34}, 6, kPaper, kWoodDark, 2);
+  DrawText(pic, {8, double(tour.top) + 2, 124, 34}, "Click me for help", TitleStyle(14, kInk));
+  Line(pic, {70, double(tour.top) + 36}, {70, double(tour.top) + 54}, kWoodDark, 4);
+
+  DrawPanel(pic, {486, 22, 112, 434}, PanelKind::Wood);
+  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[SpriteBack]), {SpriteFrame(pic, ArtTarget(kStory, false))}, false);
+}
+
+// A triangle pointing up or down in the box.
+void Arrow(Picture &pic, Box b, bool up, Colour ink) {
+  const double cx = b.CentreX();
+  const double h = b.h * 0.5;
+  const double w = std::min(b.w * 0.7, h * 1.6);
+  const double top = b.CentreY() - h / 2;
+  const double bottom = b.CentreY() + h / 2;
+  if (up) {
+    Polygon(pic, {{cx, top}, {cx + w / 2, bottom}, {cx - w / 2, bottom}}, ink, Darker(ink, 0.4), 1);
+  } else {
+    Polygon(pic, {{cx - w / 2, top}, {cx + w / 2, top}, {cx, bottom}}, ink, Darker(ink, 0.4), 1);
+  }
 }
 
 // An arrow picture: the normal look on the left half, the hovered one on
 // the right, each as wide as the control.
 void WriteArrow(DemoTree &tree, UserScreenPicture picture, UserScreenControl control, bool up, const char *label) {
   const plat::Rect &r = kUserScreenRects[control];
-  const int w = r.Width();
-  const int h = r.Height();
-  Canvas c(2 * w, h, kStory);
+  const double w = r.Width();
+  const double h = r.Height();
+  Picture pic(2 * r.Width(), r.Height());
   for (int half = 0; half < 2; ++half) {
-    const int x0 = half * w;
-    const uint8_t face = half ? c.Color(255, 220, 60) : c.Color(90, 140, 220);
-    const uint8_t ink = half ? c.Color(150, 40, 20) : c.Color(255, 255, 255);
-    c.FillRect(x0, 0, w, h, face);
-    c.FrameRect(x0, 0, w, h, c.Color(30, 30, 60), 1);
+    const Box b{half * w, 0, w, h};
+    ButtonLook look;
+    look.face = Rgb(110, 160, 230);
+    look.edge = Rgb(40, 60, 120);
+    look.radius = 6;
+    DrawButton(pic, b, "", half ? Press::Lit : Press::Face, look);
+    const Colour ink = half ? Rgb(255, 240, 120) : kWhite;
     if (label) {
-      c.Label(x0, 0, w, h, label, ink, face, 1);
-      continue;
-    }
-    // A triangle, one row at a time.
-    const int tip = 3;
-    const int rows = h - 2 * tip;
-    for (int i = 0; i < rows; ++i) {
-      const int y = up ? tip + i : h - tip - 1 - i;
-      const int half_w = std::max(1, (w / 2 - 3) * i / std::max(1, rows - 1));
-      c.FillRect(x0 + w / 2 - half_w, y, 2 * half_w, 1, ink);
+      // A left arrow over the word.
+      const double cy = b.y + b.h * 0.36;
+      Polygon(pic, {{b.x + 6, cy}, {b.x + b.w / 2, cy - 9}, {b.x + b.w / 2, cy + 9}}, ink, Darker(ink, 0.4), 1);
+      FillBox(pic, {b.x + b.w / 2 - 1, cy - 4, b.w / 2 - 6, 8}, ink);
+      DrawText(pic, {b.x + 2, b.y + b.h * 0.62, b.w - 4, b.h * 0.32}, label, LightStyle(11));
+    } else {
+      Arrow(pic, b, up, ink);
     }
   }
-  tree.WriteBitmap(UserPath(kUserScreenPictureFiles[picture]), c);
+  WriteBitmap(tree, UserPath(kUserScreenPictureFiles[picture]), pic, kStory);
 }
 
+struct ButtonArt {
+  UserScreenSprite sprite;
+  const char *label;
+  const Figure *icon;
+  Colour face;
+};
+const ButtonArt kButtonArt[] = {
+    {SpriteGame, "Game", &kFox, Rgb(250, 200, 90)},         {SpriteStory, "Story", &kBook, Rgb(140, 200, 250)},
+    {SpriteTeach, "Teach", &kScissors, Rgb(170, 220, 120)}, {SpriteScore, "Score", &kTrophy, Rgb(250, 170, 150)},
+    {SpriteQuit, "Quit", &kDoor, Rgb(220, 190, 240)},
+};
+
 // A button: frame 0 its resting look, frames 1 and 2 the glow it steps
-// through while the pointer is on it.
-void WriteButton(DemoTree &tree, UserScreenSprite sprite, UserScreenControl control, const char *label) {
+// through while the pointer is on it, its icon rocking.
+void WriteButton(DemoTree &tree, const ButtonArt &b, UserScreenControl control) {
   const plat::Rect &r = kUserScreenRects[control];
   std::vector<RrFrameArt> frames;
-  const uint8_t glow[kButtonFrames][3] = {{250, 200, 90}, {255, 235, 120}, {255, 250, 190}};
   for (int f = 0; f < kButtonFrames; ++f) {
-    Canvas c(r.Width(), r.Height(), kStory);
-    const uint8_t face = c.Color(glow[f][0], glow[f][1], glow[f][2]);
-    c.FillRect(0, 0, r.Width(), r.Height(), c.Color(90, 50, 20));
-    c.FillRect(3, 3, r.Width() - 6, r.Height() - 6, face);
-    c.Label(0, 0, r.Width(), r.Height() - 12, label, c.Color(120, 30, 20), c.Color(255, 255, 255), 2);
-    c.FillCircle(12 + f * (r.Width() - 24) / (kButtonFrames - 1), r.Height() - 10, 4, c.Color(200, 60, 40));
-    frames.push_back(FrameOf(c));
+    Picture pic(r.Width(), r.Height());
+    ButtonLook look;
+    look.face = b.face;
+    look.radius = 12;
+    DrawButton(pic, {0, 0, double(r.Width()), double(r.Height())}, "", f == 0 ? Press::Face : Press::Lit, look);
+    const double textH = 22;
+    Pose rock;
+    rock.tilt = f == 0 ? 0 : (f == 1 ? -12 : 12);
+    rock.dy = f == 0 ? 0 : -0.04;
+    DrawFigure(pic, *b.icon, {10, 7, r.Width() - 20.0, r.Height() - textH - 12.0}, rock);
+    DrawText(pic, {4, r.Height() - textH - 5.0, r.Width() - 8.0, textH}, b.label, TitleStyle(19, look.ink));
+    frames.push_back(SpriteFrame(pic, ArtTarget(kStory, false)));
   }
-  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[sprite]), std::move(frames), false);
+  WriteSprite(tree, UserPath(kUserScreenSpriteFiles[b.sprite]), std::move(frames), false);
 }
 
 void WriteCaret(DemoTree &tree) {
-  Canvas c(4, kCaretHeight, kStory);
-  c.FillRect(0, 4, 4, kCaretHeight - 8, c.Color(20, 20, 40));
-  tree.WriteBitmap(UserPath(kUserScreenPictureFiles[PictureCaret]), c);
+  Picture pic(4, kCaretHeight);
+  Fill(pic, kWhite);
+  FillBox(pic, {0, 7, 4, kCaretHeight - 14.0}, kInk);
+  WriteBitmap(tree, UserPath(kUserScreenPictureFiles[PictureCaret]), pic, kStory);
 }
 
-// The score page: four rows (name, then the number at x 200) and, for
-// each, the five scene cells where the icons and bars are drawn.
+const Figure *const kSceneFigures[kSceneCount] = {&kHawk, &kBear, &kFrog, &kFox, &kGoose};
+const char *const kSceneNames[kSceneCount] = {"Hawk", "Bear", "Frog", "Fox", "Goose"};
+const Colour kSceneColours[kSceneCount] = {Rgb(210, 80, 60), Rgb(160, 110, 60), Rgb(90, 180, 70), Rgb(240, 140, 40),
+                                           Rgb(90, 140, 230)};
+
+// The score page: a title, the scenes' names each over its column of bars,
+// then four rows (the name, the number at x 200, the five scene cells).
 void WriteScorePage(DemoTree &tree) {
-  Canvas c(640, 480, kStory);
-  c.FillRect(0, 0, 640, 480, c.Color(250, 240, 200));
-  const uint8_t ink = c.Color(60, 40, 20);
-  c.Text(40, 30, "SCORES", c.Color(150, 60, 30), 5);
-  c.Text(300, 96, "HAWK BEAR FROG FOX  GOOSE", ink, 1);
+  Picture pic(640, 480);
+  VerticalGradient(pic, {0, 0, 640, 480}, Rgb(255, 246, 222), Rgb(246, 226, 186));
+  DrawFigure(pic, kTrophy, {36, 10, 50, 50});
+  TextStyle title = TitleStyle(42, Rgb(160, 60, 30));
+  title.align = Align::Left;
+  DrawText(pic, {92, 8, 200, 54}, "Scores", title);
+  for (int k = 0; k < kSceneCount; ++k) {
+    const double x = kScoreCellLeft + kScoreCellWidth * k;
+    DrawFigure(pic, *kSceneFigures[k], {x + 13, 44, 24, 24});
+    DrawText(pic, {x, 70, double(kScoreCellWidth), 24}, kSceneNames[k], TitleStyle(14, Darker(kSceneColours[k], 0.3)));
+  }
   for (int i = 0; i < kVisibleRows; ++i) {
     const plat::Rect &row = kScoreRows[i];
-    Panel(c, plat::Rect{row.left - 4, row.top, kScoreCellLeft + kSceneCount * kScoreCellWidth + 6, row.bottom + 12},
-          c.Color(255, 250, 230), c.Color(180, 150, 100), 1);
+    const double top = row.top;
+    const double bottom = kScoreCellTop + kScoreRowPitch * i + 30;
+    const double right = kScoreCellLeft + kSceneCount * kScoreCellWidth + 8;
+    RoundBox(pic, {row.left - 8.0, top, right - row.left + 8, bottom - top}, 8, Rgb(255, 252, 240), Rgb(200, 170, 120),
+             2);
   }
-  Panel(c, plat::Rect{584, 124, 625, 410}, c.Color(200, 180, 140), ink, 1);
-  tree.WriteBitmap(UserPath(kUserScreenPictureFiles[PictureScorePage]), c);
+  // The scroll track between the two arrows.
+  const plat::Rect &up = kUserScreenRects[CtlScoreUp];
+  const plat::Rect &down = kUserScreenRects[CtlScoreDown];
+  RoundBox(pic, Around(up, down, 5), 8, Rgb(230, 210, 170), Rgb(170, 130, 80), 2);
+  WriteBitmap(tree, UserPath(kUserScreenPictureFiles[PictureScorePage]), pic, kStory);
 }
 
-// "xx.rr": frames 0 to 4 the five scene cells with their icon, frames 5 to 9
-// the full bars drawn over them, cut to the score's width.
+// "xx.rr": frames 0 to 4 the five scene cells with their figure faded,
+// frames 5 to 9 the full bars drawn over them, cut to the score's width.
 void WriteScoreBars(DemoTree &tree) {
-  const char *initials[kSceneCount] = {"H", "B", "F", "X", "G"};
-  const uint8_t colors[kSceneCount][3] = {{200, 60, 50}, {150, 100, 50}, {60, 160, 70}, {230, 130, 40}, {80, 120, 220}};
   constexpr int kHeight = 24;
   std::vector<RrFrameArt> frames;
-  for (int k = 0; k < kSceneCount; ++k) {
-    Canvas c(kScoreCellWidth, kHeight, kStory);
-    c.FillRect(0, 0, kScoreCellWidth, kHeight, c.Color(220, 220, 220));
-    c.FrameRect(0, 0, kScoreCellWidth, kHeight, c.Color(90, 90, 90), 1);
-    c.Label(0, 0, kScoreCellWidth, kHeight, initials[k], c.Color(120, 120, 120), c.Color(255, 255, 255), 2);
-    frames.push_back(FrameOf(c));
-  }
-  for (int k = 0; k < kSceneCount; ++k) {
-    Canvas c(kScoreCellWidth, kHeight, kStory);
-    c.FillRect(0, 0, kScoreCellWidth, kHeight, c.Color(colors[k][0], colors[k][1], colors[k][2]));
-    c.FrameRect(0, 0, kScoreCellWidth, kHeight, c.Color(40, 40, 40), 1);
-    c.Label(0, 0, kScoreCellWidth, kHeight, initials[k], c.Color(255, 255, 255), c.Color(40, 40, 40), 2);
-    frames.push_back(FrameOf(c));
+  for (int full = 0; full < 2; ++full) {
+    for (int k = 0; k < kSceneCount; ++k) {
+      Picture pic(kScoreCellWidth, kHeight);
+      const Colour c = full ? kSceneColours[k] : Rgb(226, 222, 214);
+      RoundBox(pic, {0, 0, double(kScoreCellWidth), double(kHeight)}, 5, c, Darker(c, 0.35), 1.5);
+      if (full) FillBox(pic, {3, 3, kScoreCellWidth - 6.0, 5}, Lighter(c, 0.35));
+      DrawFigure(pic, *kSceneFigures[k], {kScoreCellWidth / 2.0 - 8, 4, 16, 16});
+      if (!full) FillBox(pic, {0, 0, double(kScoreCellWidth), double(kHeight)}, Rgb(226, 222, 214, 150));
+      frames.push_back(SpriteFrame(pic, ArtTarget(kStory, false)));
+    }
   }
   WriteSprite(tree, SharedSpritePath(SpriteScoreBar), std::move(frames), false);
 }
 
-// The host: frames 0 to 3 rise and wave, frames 4 to 7 talk; it stands in
-// the tour area at the bottom left.
+// The host: frames 0 to 3 rise into view and wave, frames 4 to 7 talk; it
+// stands in the tour area at the bottom left.
 void WriteHost(DemoTree &tree) {
-  constexpr int kFrames = 8;
   constexpr int kWidth = 150;
   constexpr int kHeight = 210;
   const plat::Rect &area = kUserScreenRects[CtlTourArea];
   std::vector<RrFrameArt> frames;
-  for (int f = 0; f < kFrames; ++f) {
-    Canvas c(kWidth, kHeight, kStory, 0);
-    const int rise = f < kHostRestFrame ? (kHostRestFrame - f) * 12 : 0;
-    const uint8_t skin = c.Color(250, 210, 170);
-    const uint8_t coat = c.Color(60, 120, 200);
-    c.FillRect(40, 80 + rise, 70, 110 - rise, coat);
-    c.FillCircle(75, 50 + rise, 32, skin);
-    c.FillCircle(63, 42 + rise, 4, c.Color(30, 30, 30));
-    c.FillCircle(87, 42 + rise, 4, c.Color(30, 30, 30));
-    const bool mouthOpen = f >= kHostRestFrame && f % 2 == 1;
-    c.FillRect(64, 62 + rise, 22, mouthOpen ? 8 : 3, c.Color(160, 40, 40));
-    const int armUp = f < kHostRestFrame ? (f % 2) * 30 : 10;
-    c.FillRect(110, 90 + rise - armUp, 14, 60, coat);
-    c.FillRect(26, 100 + rise, 14, 60, coat);
-    c.Text(44, 196, "HOST F" + std::to_string(f), c.Color(255, 255, 255), 1);
-    frames.push_back(FrameOf(c, area.left + 16, area.bottom - kHeight - 4));
+  const std::vector<Pose> talk = Clip(Motion::Talk, kHostRestFrame);
+  for (int f = 0; f < 2 * kHostRestFrame; ++f) {
+    Picture pic(kWidth, kHeight);
+    const Box body{5, 30, kWidth - 10.0, kHeight - 34.0};
+    Ellipse(pic, kWidth / 2.0, kHeight - 6.0, 60, 6, Rgb(60, 100, 50, 160));  // its shadow
+    if (f < kHostRestFrame) {
+      Pose rise;
+      rise.dy = 0.12 * (kHostRestFrame - 1 - f);
+      rise.tilt = f % 2 ? 6 : -6;
+      DrawFigure(pic, kPersonWaving, body, rise);
+    } else {
+      Pose p = talk[size_t(f - kHostRestFrame)];
+      if (f == kHostRestFrame) p.mouth = 0;  // the resting frame, mouth shut
+      DrawFigure(pic, kPersonPresenting, body, p);
+    }
+    // Feet below the rise stay hidden under the ground line.
+    FillBox(pic, {0, kHeight - 4.0, double(kWidth), 4}, Rgb(0, 0, 0, 0));
+    frames.push_back(SpriteFrame(pic, ArtTarget(kStory), area.left + 16, area.bottom - kHeight - 4));
   }
   WriteSprite(tree, SharedSpritePath(SpriteSsy), std::move(frames), true);
 }
@@ -197,8 +260,12 @@ constexpr const char *kTourTexts[kTourSoundCount] = {
 };
 constexpr const char *kHoverTexts[kHoverSoundCount] = {"Your name", "Story", "Game", "Teach", "Score", "Quit"};
 
-// The buttons' labels, by sprite.
-constexpr const char *kButtonLabels[kUserScreenSpriteCount] = {"", "TEACH", "SCORE", "QUIT", "GAME", "STORY"};
+UserScreenControl ControlOf(UserScreenSprite sprite) {
+  for (const ButtonSprite &b : kButtons) {
+    if (b.sprite == sprite) return b.control;
+  }
+  return CtlGame;
+}
 
 }  // namespace
 
@@ -208,8 +275,8 @@ void ProduceUserScreen(DemoTree &tree) {
   WriteArrow(tree, PictureDown, CtlNamesDown, false, nullptr);
   WriteArrow(tree, PictureScoreUp, CtlScoreUp, true, nullptr);
   WriteArrow(tree, PictureScoreDown, CtlScoreDown, false, nullptr);
-  WriteArrow(tree, PictureScoreBack, CtlScoreBack, false, "BACK");
-  for (const ButtonSprite &b : kButtons) WriteButton(tree, b.sprite, b.control, kButtonLabels[b.sprite]);
+  WriteArrow(tree, PictureScoreBack, CtlScoreBack, false, "Back");
+  for (const ButtonArt &b : kButtonArt) WriteButton(tree, b, ControlOf(b.sprite));
   WriteCaret(tree);
   WriteScorePage(tree);
   WriteScoreBars(tree);

@@ -2,7 +2,7 @@
 // screens play.
 #include <string>
 
-#include "demodata/avi_writer.h"
+#include "demodata/story_videos.h"
 #include "demodata/generator.h"
 #include "demodata/tree.h"
 #include "demodata/wav_writer.h"
@@ -22,13 +22,14 @@ struct VideoArt {
   int width;
   int height;
   double seconds;
-  const char* label;
+  StoryVideo art;
 };
 
 constexpr VideoArt kVideos[] = {
-    {-2, 640, 480, 3.0, "LOGO"},          {-1, 512, 384, 3.0, "INTRO"},          {0, 320, 240, 3.0, "START"},
-    {2, 320, 240, 4.0, "STORY"},          {25, 320, 240, 3.0, "ENDING - HIGH"}, {26, 320, 240, 3.0, "ENDING - MIDDLE"},
-    {27, 320, 240, 3.0, "ENDING - LOW"},
+    {-2, 640, 480, 3.0, StoryVideo::Logo},        {-1, 512, 384, 3.0, StoryVideo::Intro},
+    {0, 320, 240, 3.0, StoryVideo::Start},        {2, 320, 240, 4.0, StoryVideo::Story},
+    {25, 320, 240, 3.0, StoryVideo::EndingHigh},  {26, 320, 240, 3.0, StoryVideo::EndingMiddle},
+    {27, 320, 240, 3.0, StoryVideo::EndingLow},
 };
 
 // A short tune that loops: a few notes of a major scale.
@@ -47,8 +48,8 @@ std::vector<uint8_t> Tune(double base) {
 void ProduceVideosAndMusic(DemoTree& tree) {
   // The media root of the tree is "..\", so the videos lie in <tree>/avi.
   for (const VideoArt& v : kVideos) {
-    WriteDemoVideo(tree, kResourcePaths[VideoPathIndexForMode(v.mode)].Path("..\\"), v.width, v.height, v.seconds,
-                   v.label);
+    WriteStoryVideo(tree, kResourcePaths[VideoPathIndexForMode(v.mode)].Path("..\\"), v.art, v.width, v.height,
+                    v.seconds);
   }
   const std::string music[] = {kHawkMusicPath, kBearMusicPath,  kFrogMusicPath,
                                kFoxMusicPath,  kGooseMusicPath, kTeachMusicPath,

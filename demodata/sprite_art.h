@@ -1,6 +1,6 @@
-// Placeholder sprites: every frame visibly differs (its colour and a
-// marker that moves from frame to frame) and carries the file's name and
-// its frame number, so a person can tell what the program drew.
+// Labelled sprites for test fixtures: every frame visibly differs (its
+// colour and a marker that moves from frame to frame) and carries the
+// file's name and its frame number, so a test can tell what was drawn.
 #pragma once
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox
   xvfb xdotool
+  cups cups-client cups-filters poppler-utils
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "shell/main_wnd.h"
 #include "shell/resource_paths.h"
 #include "shell/scaled_font.h"
+#include "shell/standin_layout.h"
 
 const HFONT& StandInFont() {
   static const HFONT font = CreateScaledFont(BackBufferResolution(), "Arial", 140, 0, 1, true);
@@ -28,8 +29,13 @@ void CStandInScreen::Enter(CMainWnd* wnd) {
   if (m_bEntered) return;
   m_bEntered = true;
   wnd->SetPaletteFromBitmap(m_look.interfacePalette ? wnd->m_strResourcePath[kInterfacePaletteBitmapPath]
-                                                     : wnd->m_strResourcePath[kStoryPaletteBitmapPath],
+                                                    : wnd->m_strResourcePath[kStoryPaletteBitmapPath],
                             m_look.interfacePalette ? InterfacePalette : StoryPalette);
+  // The backdrop is read under the palette just set, on every visit.
+  m_pBackdrop.reset();
+  if (const StandInBackdrop* b = FindStandInBackdrop(m_look.title.c_str())) {
+    m_pBackdrop = LoadBitmapSurface(&wnd->m_display, std::string(kStandInFolder) + b->file);
+  }
   if (!m_look.music.empty() && wnd->m_pSoundManager) {
     wnd->m_pSoundManager->StopAll();
     wnd->m_pSoundManager->PlayWave(m_look.music, TRUE, TRUE);
@@ -42,7 +48,11 @@ void CStandInScreen::Draw() {
   plat::Surface* back = m_pWnd->m_pBackBuffer.get();
   const plat::Palette* pal = m_pWnd->m_pPalette;
   auto index = [pal](plat::Color c) { return pal ? plat::NearestColorIndex(pal->Entries(), c) : uint8_t(7); };
-  ClearSurface(back, index(m_look.background), nullptr);
+  if (m_pBackdrop) {
+    BlitClipped(back, 0, 0, 640, 480, m_pBackdrop.get(), 0, 0, m_pBackdrop->Width(), m_pBackdrop->Height(), FALSE);
+  } else {
+    ClearSurface(back, index(m_look.background), nullptr);
+  }
   const plat::Rect titleBox{0, 40, 640, 120};
   DrawText(back, TitleFont(), m_look.title, titleBox, DT_CENTER | DT_VCENTER | DT_SINGLELINE, {255, 255, 255});
   DrawText(back, StandInFont(), "(placeholder)", plat::Rect{0, 110, 640, 150}, DT_CENTER | DT_VCENTER | DT_SINGLELINE,

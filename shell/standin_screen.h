@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gdi_text.h"
+#include "engine/surfaces.h"
 #include "platform/types.h"
 
 class CMainWnd;
@@ -47,6 +48,7 @@ class CStandInScreen {
   std::vector<StandInWay> m_ways;
   CMainWnd* m_pWnd = nullptr;
   bool m_bEntered = false;
+  SurfacePtr m_pBackdrop;  // the placeholder's picture, when it has one
 };
 
 // The placeholders' label font.

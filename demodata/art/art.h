@@ -11,10 +11,19 @@
 // under the poses of `Clip`), then `SpriteFrame` each into an RrFrameArt.
 // Pictures meant for a screen palette are quantised into the entries of
 // `ArtTarget(kind)`: index 0 stays the transparent colour, the entries
-// that become the system's static colours are never used, and colours
-// that fall between two close entries are ordered-dithered over those two.
+// that become the system's static colours are never used, and in
+// gradients (not flat fills or hard edges) colours that fall between two
+// close entries are ordered-dithered over those two.
 // `cairo()` gives the picture's cairo context for anything the helpers do
 // not cover; helpers save and restore its state.
+//
+// Which palette: a picture or sprite takes the palette of the screen that
+// draws it (the program reads its pixels through that slot's colour
+// table): story scenes, their menus, games and videos the story palette;
+// the lesson and model screens the interface palette. Sprites are keyed
+// (index 0 shows through); backgrounds are not (ArtTarget(kind, false)).
+// `WriteFigureSprite` writes a figure's clip in one call; the contact
+// sheets (`velmora-demodata --sheet DIR TREE`) show what came out.
 //
 // Rectangles are art::Box (x, y, width, height in pixels, doubles).
 // Everything here is deterministic: seeds are passed in, no clock is read.
@@ -114,6 +123,10 @@ void Line(Picture& p, Pt a, Pt b, Colour c, double width);
 void VerticalGradient(Picture& p, Box b, Colour top, Colour bottom);
 // Paints `src` onto `dst` with its top-left corner at (x, y), scaled.
 void Paste(Picture& dst, const Picture& src, double x, double y, double scale = 1.0);
+// Turns every pixel towards its grey, then towards `tint` (a greyed-out look).
+void Greyed(Picture& p, double amount = 1.0, Colour tint = Rgb(200, 200, 200), double tintAmount = 0.35);
+// The first opaque pixel from the top (leftmost in its row); {-1, -1} when none.
+plat::Point TopmostPixel(const Picture& p);
 
 // ---- figures from the colour-emoji font ------------------------------
 
@@ -149,6 +162,11 @@ void DrawFigure(Picture& p, const Figure& figure, Box box, const Pose& pose = {}
 // One picture per pose, each `width` x `height` with the figure filling it.
 std::vector<Picture> FigureFrames(const Figure& figure, int width, int height, const std::vector<Pose>& poses);
 
+// A sprite of the figure's clip: a frame per pose, each width x height, in
+// the palette of `kind`, all at the offsets (dx, dy).
+bool WriteFigureSprite(DemoTree& tree, const std::string& programPath, const Figure& figure, int width, int height,
+                       const std::vector<Pose>& poses, DemoPaletteKind kind, int dx = 0, int dy = 0);
+
 // Whether the colour-emoji font was found; false draws the simpler shapes.
 bool FiguresFromFont();
 // For tests: draw the simpler shapes even when the font is there.
@@ -158,6 +176,8 @@ void ForcePlainFigures(bool plain);
 extern const Figure kHawk, kEagle, kBear, kFrog, kFox, kGoose, kMonkey, kDuck, kOwl, kRabbit, kMouse, kFish, kBird,
     kButterfly, kSquirrel, kTurtle;
 extern const Figure kTree, kPine, kFlower, kTulip, kSunflower, kMushroom, kApple, kBerry, kCarrot, kHoney, kFlag;
+// People for hosts and guides: raising a hand, presenting, walking.
+extern const Figure kPersonWaving, kPersonPresenting, kPersonWalking;
 extern const Figure kPointingUp, kPointingRight, kPointingLeft, kWavingHand, kGirl, kBoy, kTeacher, kPage, kScissors,
     kPrinter, kStar, kHouse, kBook, kTrophy, kMusic, kDoor, kDove, kSpeaker;
 
@@ -213,6 +233,9 @@ void DrawHouse(Picture& p, double x, double groundY, double width, double height
                Colour roof = Rgb(190, 70, 50));
 void DrawFence(Picture& p, double x0, double x1, double groundY, double height, Colour wood = kWood);
 void DrawBush(Picture& p, double cx, double groundY, double width, Colour leaf = kGrassDark);
+// A square sheet of paper in the box, its top-left corner folded over the
+// diagonal by `t` (0 flat, 1 a triangle); `front` and `back` its two sides.
+void DrawPaperFold(Picture& p, Box b, double t, Colour front = Rgb(120, 176, 240), Colour back = kWhite);
 // A place to click: a soft glowing ring round the box, so a child sees it.
 void DrawHotspot(Picture& p, Box b, Colour glow = Rgb(255, 236, 120));
 // A landscape: sky, far and near hills, a ground band, scattered trees
@@ -265,6 +288,12 @@ uint8_t NearestEntry(const PaletteTarget& target, Colour c);
 // Width * height indices, top row first.
 std::vector<uint8_t> Quantise(const Picture& p, const PaletteTarget& target, Dither dither = Dither::Ordered);
 
+// The same for a frame drawn over `base` (pasted at -baseX, 0): where the
+// frame shows the base unchanged it takes `baseIndices` (base quantised),
+// so a video quantises only what moves. The dither moves with the base.
+std::vector<uint8_t> QuantiseOver(const Picture& p, const Picture& base, const std::vector<uint8_t>& baseIndices,
+                                  int baseX, const PaletteTarget& target, Dither dither = Dither::Ordered);
+
 RrFrameArt SpriteFrame(const Picture& p, const PaletteTarget& target, int dx = 0, int dy = 0);
 // Every picture as a frame, all at the same offsets.
 std::vector<RrFrameArt> SpriteFrames(const std::vector<Picture>& pictures, const PaletteTarget& target, int dx = 0,
@@ -272,5 +301,8 @@ std::vector<RrFrameArt> SpriteFrames(const std::vector<Picture>& pictures, const
 // A BMP of the picture in the palette of `kind` (its colour table that palette).
 std::vector<uint8_t> EncodeBmp(const Picture& p, DemoPaletteKind kind);
 bool WriteBitmap(DemoTree& tree, const std::string& programPath, const Picture& p, DemoPaletteKind kind);
+// A ".rr" sprite of the frames; `transparent`: index 0 shows what lies below.
+bool WriteSprite(DemoTree& tree, const std::string& programPath, std::vector<RrFrameArt> frames,
+                 bool transparent = true);
 
 }  // namespace art

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demodata/art/art.h"
+#include "demodata/art/art_state.h"
 #include "demodata/art/fonts.h"
 #include "demodata/art/paths.h"
 
@@ -15,19 +16,16 @@ namespace art {
 
 namespace {
 
-bool g_forcePlain = false;
-
 bool UseFont() {
-  static const bool haveFont = [] {
-    const bool found = EmojiFace() != nullptr;
-    if (!found) {
-      std::fprintf(stderr,
-                   "velmora-demodata: the colour-emoji font (fonts-noto-color-emoji) is not installed; "
-                   "figures are drawn as simpler shapes\n");
-    }
-    return found;
-  }();
-  return haveFont && !g_forcePlain;
+  ArtState& state = TheArtState();
+  const bool found = EmojiFace() != nullptr;
+  if (!found && !state.fontNoteGiven) {
+    state.fontNoteGiven = true;
+    std::fprintf(stderr,
+                 "velmora-demodata: the colour-emoji font (fonts-noto-color-emoji) is not installed; "
+                 "figures are drawn as simpler shapes\n");
+  }
+  return found && !state.forcePlainFigures;
 }
 
 // The glyph drawn once at the size that fits w x h, cropped to its ink.
@@ -71,16 +69,15 @@ Picture PlainPicture(const Figure& f, double w, double h) {
 
 // Base drawings are kept: a clip draws the same one many times.
 const Picture& BaseDrawing(const Figure& f, double w, double h) {
-  static std::mutex lock;
-  static std::map<std::string, std::unique_ptr<Picture>> cache;
+  ArtState& state = TheArtState();
   const bool font = UseFont();
   const int iw = int(std::lround(w));
   const int ih = int(std::lround(h));
   const std::string key = std::string(font ? "F" : "P") + f.glyph + "/" + std::to_string(iw) + "x" +
                           std::to_string(ih) + "/" + std::to_string(f.plain.r) + "," + std::to_string(f.plain.g) + "," +
                           std::to_string(f.plain.b);
-  std::lock_guard<std::mutex> hold(lock);
-  auto& slot = cache[key];
+  std::lock_guard<std::mutex> hold(state.drawingsLock);
+  auto& slot = state.baseDrawings[key];
   if (!slot) slot = std::make_unique<Picture>(font ? GlyphPicture(f.glyph, iw, ih) : PlainPicture(f, iw, ih));
   return *slot;
 }
@@ -128,7 +125,7 @@ void DrawWing(cairo_t* cr, double rootX, double rootY, double length, double lif
 }  // namespace
 
 bool FiguresFromFont() { return UseFont(); }
-void ForcePlainFigures(bool plain) { g_forcePlain = plain; }
+void ForcePlainFigures(bool plain) { TheArtState().forcePlainFigures = plain; }
 
 std::vector<Pose> Clip(Motion motion, int frames, bool mirror) {
   frames = std::max(1, frames);
@@ -172,6 +169,7 @@ std::vector<Pose> Clip(Motion motion, int frames, bool mirror) {
       case Motion::Fly:
         p.wings = true;
         p.wing = s;
+        p.sy = 1 + 0.12 * s;
         p.dy = -0.08 - 0.05 * c;
         p.tilt = -3 * c;
         break;
@@ -229,8 +227,9 @@ std::vector<Picture> FigureFrames(const Figure& figure, int width, int height, c
 }
 
 // Figures: glyph, the plain colour, then mouth and wing places where a clip uses them.
-const Figure kHawk{"\U0001F985", Rgb(140, 96, 60), 0.5, 0.3, 0.0, 0.55, 0.45, 0.5, Rgb(120, 80, 50)};
-const Figure kEagle{"\U0001F985", Rgb(140, 96, 60), 0.5, 0.3, 0.0, 0.55, 0.45, 0.5, Rgb(120, 80, 50)};
+// The eagle's wings are spread already: it flaps by squash and stretch.
+const Figure kHawk{"\U0001F985", Rgb(140, 96, 60)};
+const Figure kEagle{"\U0001F985", Rgb(140, 96, 60)};
 const Figure kBear{"\U0001F43B", Rgb(140, 90, 60), 0.5, 0.74, 0.22};
 const Figure kFrog{"\U0001F438", Rgb(140, 200, 60), 0.5, 0.68, 0.3};
 const Figure kFox{"\U0001F98A", Rgb(236, 120, 40), 0.5, 0.8, 0.16};
@@ -256,6 +255,9 @@ const Figure kBerry{"\U0001F353", Rgb(230, 50, 70)};
 const Figure kCarrot{"\U0001F955", Rgb(240, 140, 40)};
 const Figure kHoney{"\U0001F36F", Rgb(240, 180, 40)};
 const Figure kFlag{"\U0001F6A9", Rgb(230, 50, 40)};
+const Figure kPersonWaving{"\U0001F64B", Rgb(250, 160, 60), 0.55, 0.6, 0.14};
+const Figure kPersonPresenting{"\U0001F481", Rgb(250, 160, 60), 0.42, 0.6, 0.14};
+const Figure kPersonWalking{"\U0001F6B6", Rgb(250, 160, 60)};
 const Figure kPointingUp{"\U0001F446", Rgb(250, 200, 150)};
 const Figure kPointingRight{"\U0001F449", Rgb(250, 200, 150)};
 const Figure kPointingLeft{"\U0001F448", Rgb(250, 200, 150)};

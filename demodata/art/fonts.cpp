@@ -4,7 +4,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstring>
-#include <mutex>
+
+#include "demodata/art/art_state.h"
 
 namespace art {
 namespace {
@@ -32,20 +33,28 @@ cairo_font_face_t* Match(const char* name, const char* family) {
     cairo_font_face_destroy(face);
     return nullptr;
   }
-  return face;  // kept for the life of the process
+  return face;
 }
 
 }  // namespace
 
-cairo_font_face_t* SansFace(bool bold) {
-  static cairo_font_face_t* regular = Match("Arial", nullptr);
-  static cairo_font_face_t* heavy = Match("Arial:bold", nullptr);
-  return bold ? heavy : regular;
+namespace {
+
+// The faces are looked up once and kept for the life of the process.
+ArtState& Faces() {
+  ArtState& state = TheArtState();
+  std::call_once(state.facesFound, [&state] {
+    state.sans = Match("Arial", nullptr);
+    state.sansBold = Match("Arial:bold", nullptr);
+    state.emoji = Match("Noto Color Emoji", "Noto Color Emoji");
+  });
+  return state;
 }
 
-cairo_font_face_t* EmojiFace() {
-  static cairo_font_face_t* face = Match("Noto Color Emoji", "Noto Color Emoji");
-  return face;
-}
+}  // namespace
+
+cairo_font_face_t* SansFace(bool bold) { return bold ? Faces().sansBold : Faces().sans; }
+
+cairo_font_face_t* EmojiFace() { return Faces().emoji; }
 
 }  // namespace art

@@ -187,4 +187,39 @@ void Paste(Picture& dst, const Picture& src, double x, double y, double scale) {
   cairo_restore(cr);
 }
 
+void Greyed(Picture& p, double amount, Colour tint, double tintAmount) {
+  cairo_surface_t* s = p.Surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const size_t stride = size_t(cairo_image_surface_get_stride(s));
+  for (int y = 0; y < p.Height(); ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < p.Width(); ++x) {
+      const uint32_t px = row[x];
+      const double a = (px >> 24) / 255.0;
+      if (a == 0) continue;
+      // Premultiplied channels: blend them with the premultiplied tint.
+      double r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      const double grey = 0.3 * r + 0.59 * g + 0.11 * b;
+      r += (grey - r) * amount;
+      g += (grey - g) * amount;
+      b += (grey - b) * amount;
+      r += (tint.r * a - r) * tintAmount;
+      g += (tint.g * a - g) * tintAmount;
+      b += (tint.b * a - b) * tintAmount;
+      row[x] = (px & 0xFF000000u) | uint32_t(Channel(r)) << 16 | uint32_t(Channel(g)) << 8 | Channel(b);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+plat::Point TopmostPixel(const Picture& p) {
+  for (int y = 0; y < p.Height(); ++y) {
+    for (int x = 0; x < p.Width(); ++x) {
+      if (p.At(x, y).a >= 128) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
 }  // namespace art

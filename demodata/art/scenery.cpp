@@ -223,6 +223,23 @@ void DrawBush(Picture& p, double cx, double groundY, double width, Colour leaf) 
   }
 }
 
+void DrawPaperFold(Picture& p, Box b, double t, Colour front, Colour back) {
+  t = std::clamp(t, 0.0, 1.0);
+  const double side = std::min(b.w, b.h);
+  const double x = b.CentreX() - side / 2;
+  const double y = b.CentreY() - side / 2;
+  const Pt a{x, y}, tr{x + side, y}, c{x + side, y + side}, bl{x, y + side};
+  const Colour edge = Darker(front, 0.5);
+  const double line = std::max(1.0, side / 40);
+  Polygon(p, {tr, c, bl}, front, edge, line);
+  // The folding corner travels from its place to the opposite corner; the
+  // flap shows the paper's back while it is over the front.
+  const Pt corner{a.x + (c.x - a.x) * t, a.y + (c.y - a.y) * t};
+  if (t < 0.5) Polygon(p, {tr, corner, bl}, Mix(front, Lighter(front, 0.3), t * 2), edge, line);
+  if (t >= 0.5) Polygon(p, {tr, corner, bl}, Mix(Darker(back, 0.1), back, (t - 0.5) * 2), edge, line);
+  Line(p, tr, bl, Darker(front, 0.3), line);
+}
+
 void DrawHotspot(Picture& p, Box b, Colour glow) {
   cairo_t* cr = p.cairo();
   cairo_save(cr);

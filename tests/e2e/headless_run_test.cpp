@@ -9,7 +9,8 @@ TEST(HeadlessRun, ShowsThePictureAndQuitsByItself) {
   ProgramRun run;
   ASSERT_TRUE(run.HasTree());
   const std::string shot = run.Path("f.png");
-  ASSERT_EQ(run.Run("wait 200\nshot " + shot + "\nquit\n"), 0);
+  // A second in: past the video's fade from black.
+  ASSERT_EQ(run.Run("wait 1000\nshot " + shot + "\nquit\n"), 0);
   RgbImage image;
   ASSERT_TRUE(ReadShotPng(shot, image));
   EXPECT_EQ(image.width, 640);

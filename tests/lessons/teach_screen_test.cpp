@@ -167,11 +167,16 @@ TEST_F(TeachScreenTest, ThePrintButtonPrintsBothDiagramsAndTheChartPrintsTheChar
   EXPECT_EQ(job.pFiles[0], Screen().MediaRoot() + kTeachPrintFolder + print_files::LessonDiagram(5, 0));
   EXPECT_EQ(job.pFiles[1], Screen().MediaRoot() + kTeachPrintFolder + print_files::LessonDiagram(5, 1));
   EXPECT_EQ(job.nScalePercent, 100);
+  // The printer dialog is open now and takes every click: cancel it.
+  EXPECT_EQ(Screen().Dialog().m_nDialogState, DialogOpen);
+  Click(Centre(printer_dialog::kCancel));
+  EXPECT_EQ(Screen().Dialog().m_nDialogState, DialogClosed);
   Click(CtlChart);
   EXPECT_EQ(Screen().Page(), PageChart);
   Click(CtlChartPrint);
   ASSERT_EQ(Screen().Job().nFileCount, 1);
   EXPECT_EQ(Screen().Job().pFiles[0], Screen().MediaRoot() + kChartPrintFile);
+  Click(Centre(printer_dialog::kCancel));
   Click(CtlChartBack);
   EXPECT_EQ(Screen().Page(), PageLesson);
   EXPECT_FALSE(Screen().Player().m_bVideoPaused);

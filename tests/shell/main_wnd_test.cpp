@@ -139,7 +139,7 @@ TEST_F(MainWndTest, TheSceneRowAndTheVolumePanel) {
   // The lit button shows frame 6: it differs from its unlit neighbour.
   const RECT& lit = *wnd_->m_prcSceneButton[2];
   const RECT& plain = *wnd_->m_prcSceneButton[1];
-  EXPECT_NE(back.Row(lit.top + 5)[lit.left + 3], back.Row(plain.top + 5)[plain.left + 3]);
+  EXPECT_NE(back.Row(lit.top + 20)[lit.left + 5], back.Row(plain.top + 20)[plain.left + 5]);
 }
 
 TEST_F(MainWndTest, GreyedItemsFollowTheSubModeAndTheGameFlags) {

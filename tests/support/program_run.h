@@ -34,7 +34,8 @@ class ProgramRun {
       s << script;
     }
     std::string env = "VELMORA_HEADLESS=1 VELMORA_DATA='" + tree_ + "' VELMORA_HOME='" + home_ + "' VELMORA_SCRIPT='" +
-                      (dir_ / "script.txt") + "' VELMORA_TRACE='" + (dir_ / "trace.txt") + "' ";
+                      (dir_ / "script.txt") + "' VELMORA_TRACE='" + (dir_ / "trace.txt") + "' VELMORA_PRINT_DIR='" +
+                      Prints() + "' ";
     for (const auto& [k, v] : extraEnv) env += k + "='" + v + "' ";
     const std::string cmd = env + "timeout " + std::to_string(limitSeconds) + " " + VELMORA_BINARY + " >'" +
                             (dir_ / "stdout.txt") + "' 2>&1";
@@ -63,6 +64,8 @@ class ProgramRun {
   std::string Path(const std::string& name) const { return dir_ / name; }
   const std::string& Tree() const { return tree_; }
   const std::string& Home() const { return home_; }
+  // Where the PDF printer of the run writes.
+  std::string Prints() const { return dir_ / "prints"; }
 
  private:
   TempDir dir_;
