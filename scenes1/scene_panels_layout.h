@@ -29,8 +29,8 @@ constexpr int kStoryPauseMs = 700;
 // ---- The in-scene menu ------------------------------------------------------
 
 constexpr int kSceneMenuItems = 7;
-enum SceneMenuItem { ItemModels = 0, ItemScenes, ItemGame, ItemBackToStory, ItemHelp, ItemStartScreen, ItemVolume };
-enum SceneMenuState { MenuShut = 0, MenuOpening, MenuOpen, MenuWithScenes, MenuWithVolume };
+enum StoryMenuItem { ItemModels = 0, ItemScenes, ItemGame, ItemBackToStory, ItemHelp, ItemStartScreen, ItemVolume };
+enum StoryMenuState { MenuShut = 0, MenuOpening, MenuOpen, MenuWithScenes, MenuWithVolume };
 inline constexpr plat::Rect kSceneMenuRect = {150, 218, 458, 262};
 inline constexpr plat::Rect kSceneMenuItemRects[kSceneMenuItems] = {
     {175, 218, 218, 257}, {220, 218, 265, 262}, {265, 218, 302, 262}, {302, 218, 342, 262},
