@@ -166,6 +166,13 @@ class CStoryScene : public CObject {
   void OpenChoicePanel();
   void DrawChoicePanel();
   void DrawGuideQuestion(uint32_t now);
+  // An answer of a yes/no panel: where it is, what it says, whether it spoke.
+  struct SpokenAnswer {
+    RECT area;
+    const char* sound;
+    int* hover;
+  };
+  void SpeakAnswerUnderPointer(const SpokenAnswer& yes, const SpokenAnswer& no);
 
   // ---- The in-scene menu (story_scene_menu.cpp) ----
   void SetMenuAnim();

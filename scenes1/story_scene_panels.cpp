@@ -44,24 +44,7 @@ void CStoryScene::DrawQuestionPanel(uint32_t now) {
   DrawLooping(Sprite(m_panel.no), m_pBackBuffer, kAnswerNoRect.left, kAnswerNoRect.top, now);
   if (Playing(kQuestionAsk)) return;
   AvatarTo(35);
-  if (Playing(kQuestionYes) || Playing(kQuestionNo)) return;
-  int x, y;
-  ReadCursor(&x, &y);
-  if (kAnswerYesRect.Contains(x, y)) {
-    if (!m_bYesHover) {
-      m_bYesHover = 1;
-      m_bNoHover = 0;
-      Play(kQuestionYes);
-    }
-  } else if (kAnswerNoRect.Contains(x, y)) {
-    if (!m_bNoHover) {
-      m_bNoHover = 1;
-      m_bYesHover = 0;
-      Play(kQuestionNo);
-    }
-  } else {
-    m_bYesHover = m_bNoHover = 0;
-  }
+  SpeakAnswerUnderPointer({kAnswerYesRect, kQuestionYes, &m_bYesHover}, {kAnswerNoRect, kQuestionNo, &m_bNoHover});
 }
 
 void CStoryScene::OpenChoicePanel() {
@@ -110,22 +93,23 @@ void CStoryScene::DrawGuideQuestion(uint32_t now) {
   const char* ask = m_bReplayPending ? kReplayAsk : m_data.guideOfferNarration;
   const char* yes = m_bReplayPending ? kReplayYes : kGuideAskYes;
   const char* no = m_bReplayPending ? kReplayNo : kGuideAskNo;
-  if ((ask && Playing(ask)) || Playing(yes) || Playing(no)) return;
+  if (ask && Playing(ask)) return;
+  SpeakAnswerUnderPointer({kGuideYesRect, yes, &m_bGuideYesHover}, {kGuideNoRect, no, &m_bGuideNoHover});
+}
+
+void CStoryScene::SpeakAnswerUnderPointer(const SpokenAnswer& yes, const SpokenAnswer& no) {
+  // One answer speaks at a time, and each only once while the pointer stays.
+  if (Playing(yes.sound) || Playing(no.sound)) return;
   int x, y;
   ReadCursor(&x, &y);
-  if (kGuideYesRect.Contains(x, y)) {
-    if (!m_bGuideYesHover) {
-      m_bGuideYesHover = 1;
-      m_bGuideNoHover = 0;
-      Play(yes);
+  for (const SpokenAnswer* a : {&yes, &no}) {
+    if (!a->area.Contains(x, y)) continue;
+    if (!*a->hover) {
+      *yes.hover = *no.hover = 0;
+      *a->hover = 1;
+      Play(a->sound);
     }
-  } else if (kGuideNoRect.Contains(x, y)) {
-    if (!m_bGuideNoHover) {
-      m_bGuideNoHover = 1;
-      m_bGuideYesHover = 0;
-      Play(no);
-    }
-  } else {
-    m_bGuideYesHover = m_bGuideNoHover = 0;
+    return;
   }
+  *yes.hover = *no.hover = 0;
 }
