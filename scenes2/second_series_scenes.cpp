@@ -12,14 +12,15 @@ namespace {
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
 
-std::vector<StandInWay> SceneWays(int mode) {
+std::vector<StandInWay> SceneWays(int mode, CFoxGameLoan* loan) {
   using namespace standin;
   const bool fox = mode == ModeFox;
   return {
       GoToMode(LeftEdge(), "<", fox ? ModeFrog : ModeFox),
       GoToMode(RightEdge(), ">", fox ? ModeMorphToGoose : ModeStart),
       {Button(0, 1), "GAME",
-       [fox](CMainWnd& w) {
+       [fox, loan](CMainWnd& w) {
+         if (loan) loan->Lend(w);
          (fox ? w.m_currentUser.foxProgress[kFoxGameFlag] : w.m_currentUser.gooseProgress[kGooseGameFlag]) = 1;
          w.PushSubMode(SubMiniGame);
        }},
@@ -33,13 +34,17 @@ std::vector<StandInWay> SceneWays(int mode) {
 
 CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
     : m_nMode(mode),
-      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
+      m_pLoan(mode == ModeFox ? std::make_unique<CFoxGameLoan>() : nullptr),
+      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE",
+                           {60, 120, 170},
+                           false,
                            mode == ModeFox ? kFoxMusicPath : kGooseMusicPath},
-               SceneWays(mode)) {}
+               SceneWays(mode, m_pLoan.get())) {}
 
 void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
   // Back from a mini game: the story goes on on the won or the lost branch.
   if (wnd->m_bMiniGameOver) {
+    if (m_pLoan) m_pLoan->TakeBack(*wnd);
     wnd->m_bMiniGameOver = 0;
     wnd->m_bMiniGameWon = 0;
   }

@@ -1,8 +1,11 @@
-// The fox-and-monkey and goose scenes and their two mini games, as
-// placeholders until the stories are built.
+// The fox-and-monkey and goose scenes and the goose game, as placeholders
+// until the stories are built; the monkey game is the real one.
 #pragma once
+#include <memory>
 #include <string>
 
+#include "scenes2/fox_game_loan.h"
+#include "scenes2/monkey_game.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;
@@ -17,6 +20,8 @@ class CSecondSeriesStandIn {
 
  private:
   int m_nMode;
+  // The fox scene lends the monkey game its art for the game.
+  std::unique_ptr<CFoxGameLoan> m_pLoan;
   CStandInScreen m_screen;
 };
 
@@ -46,11 +51,6 @@ class CMiniGameStandIn {
   int m_nSceneMode;
   int m_nResult = 0;  // 0 running, 1 won, -1 lost
   CStandInScreen m_screen;
-};
-
-class CMonkeyGame : public CMiniGameStandIn {
- public:
-  CMonkeyGame() : CMiniGameStandIn(12, "MONKEY GAME") {}
 };
 
 class CGooseGame : public CMiniGameStandIn {

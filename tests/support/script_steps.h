@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "scenes2/monkey_game_layout.h"
+#include "shell/main_wnd_layout.h"
+#include "shell/screen_modes.h"
 #include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
@@ -39,7 +42,9 @@ inline const std::string kWalkHawkToFox = kPointRight + "wait 125000\n";
 inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
 inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
 inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
-inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
+// The monkey game lost at once: its menu, then the way back to the story.
+inline const std::string kLoseTheGame =
+    ClickAt(monkey::kMenuIconArea) + "wait 100\n" + ClickAt(kMenuItemRects[MenuStory]);
 
 }  // namespace steps
 
