@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "scenes2/monkey_figures.h"
 #include "scenes2/monkey_game_layout.h"
-#include "scenes2/monkey_game_state.h"
+#include "scenes2/scenes2_state.h"
 #include "shell/random_number.h"
 
 using namespace monkey;
@@ -98,7 +98,7 @@ bool CFoxChaser::Step(uint32_t now) {
     stepDx = 0;
     UpdateGeometry();
   }
-  int& remembered = TheMonkeyGameState().foxLastX;
+  int& remembered = scene2::TheScenes2State().monkeyFoxLastX;
   const bool moved = x != remembered;
   remembered = x;
   return moved;

@@ -6,8 +6,8 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
-#include "scenes2/monkey_game_state.h"
 #include "scenes2/scene_scores.h"
+#include "scenes2/scenes2_state.h"
 #include "shell/main_wnd.h"
 #include "shell/screen_modes.h"
 
@@ -172,7 +172,7 @@ void CMonkeyGame::Draw() {
 }
 
 void CMonkeyGame::DrawMenuIcon(uint32_t now) {
-  MonkeyGameState& state = TheMonkeyGameState();
+  scene2::Scenes2State& state = scene2::TheScenes2State();
   CSprite* guide = m_pMainWnd->m_pSharedSprite[SpriteGuide].get();
   if (guide && !guide->IsEmpty()) {
     const SpriteFrame& f = guide->Frame(state.menuIconFrame);

@@ -13,6 +13,7 @@
 #include "engine/mfc/object.h"
 #include "platform/surface.h"
 #include "platform/types.h"
+#include "scenes2/lent_scene_art.h"
 #include "scenes2/monkey_figures.h"
 #include "scenes2/monkey_game_layout.h"
 #include "scenes2/scene_sound.h"
@@ -35,7 +36,7 @@ enum MonkeyGamePath {
   kMonkeyGamePathCount
 };
 
-class CMonkeyGame : public CObject {
+class CMonkeyGame : public CObject, public CSceneArtBorrower {
  public:
   CMonkeyGame();
   ~CMonkeyGame() override;
@@ -43,10 +44,10 @@ class CMonkeyGame : public CObject {
 
   // What the fox scene lends for its visit: the background and the sprites
   // in monkey::LentSprite order. The game never frees them.
-  void LendSceneArt(plat::Surface* background, std::vector<CSprite*> sprites);
-  int LoadSprites(CMainWnd* wnd);
+  void LendSceneArt(plat::Surface* background, std::vector<CSprite*> sprites) override;
+  int LoadSprites(CMainWnd* wnd) override;
   // Lets go of the lent art and deletes the game's own sprites.
-  int FreeSprites();
+  int FreeSprites() override;
 
   // 1 when it starts a game, 0 when one runs already.
   int Start(CMainWnd* wnd);

@@ -19,7 +19,8 @@ enum LentSprite { LentFox, LentRiderSwing, LentEmptySwing, LentRiderSwinging, Le
 inline constexpr int kLentSpriteCount = 7;
 inline constexpr const char* kLentSpriteFiles[kLentSpriteCount] = {"fox.rr",  "mq01.rr", "mq03.rr", "xh.rr",
                                                                    "jump.rr", "hk.rr",   "hh.rr"};
-inline constexpr char kSceneBackground[] = "..\\paperres\\FoxMonkey\\back.bmp";
+// Of those, the ones drawn for the game's rules (the scene shows them too).
+inline constexpr const char* kSpritesDrawnForTheGame[] = {"fox.rr", "mq01.rr", "mq03.rr", "hk.rr", "hh.rr"};
 
 // Sounds.
 inline constexpr char kHelpNarration[] = "f2_13.wav";  // in kFoxSoundFolder

@@ -12,15 +12,14 @@ namespace {
 constexpr int kFoxGameFlag = 3;    // foxProgress[3] makes the monkey game available
 constexpr int kGooseGameFlag = 4;  // gooseProgress[4] makes the goose game available
 
-std::vector<StandInWay> SceneWays(int mode, CFoxGameLoan* loan) {
+std::vector<StandInWay> SceneWays(int mode) {
   using namespace standin;
   const bool fox = mode == ModeFox;
   return {
       GoToMode(LeftEdge(), "<", fox ? ModeFrog : ModeFox),
       GoToMode(RightEdge(), ">", fox ? ModeMorphToGoose : ModeStart),
       {Button(0, 1), "GAME",
-       [fox, loan](CMainWnd& w) {
-         if (loan) loan->Lend(w);
+       [fox](CMainWnd& w) {
          (fox ? w.m_currentUser.foxProgress[kFoxGameFlag] : w.m_currentUser.gooseProgress[kGooseGameFlag]) = 1;
          w.PushSubMode(SubMiniGame);
        }},
@@ -34,17 +33,13 @@ std::vector<StandInWay> SceneWays(int mode, CFoxGameLoan* loan) {
 
 CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
     : m_nMode(mode),
-      m_pLoan(mode == ModeFox ? std::make_unique<CFoxGameLoan>() : nullptr),
-      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE",
-                           {60, 120, 170},
-                           false,
+      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
                            mode == ModeFox ? kFoxMusicPath : kGooseMusicPath},
-               SceneWays(mode, m_pLoan.get())) {}
+               SceneWays(mode)) {}
 
 void CSecondSeriesStandIn::Enter(CMainWnd* wnd) {
   // Back from a mini game: the story goes on on the won or the lost branch.
   if (wnd->m_bMiniGameOver) {
-    if (m_pLoan) m_pLoan->TakeBack(*wnd);
     wnd->m_bMiniGameOver = 0;
     wnd->m_bMiniGameWon = 0;
   }
@@ -81,28 +76,5 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
   m_screen.OnClick(flags, x, y);
 }
 
-std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
 std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
 
-CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
-    : m_nSceneMode(sceneMode),
-      m_screen(StandInLook{title, {150, 90, 160}, false, {}},
-               {{standin::Button(0, 1), "WIN", [this](CMainWnd&) { m_nResult = 1; }},
-                {standin::Button(1, 1), "LOSE", [this](CMainWnd&) { m_nResult = -1; }}}) {}
-
-void CMiniGameStandIn::Start(CMainWnd* wnd) { m_screen.Enter(wnd); }
-
-void CMiniGameStandIn::Update() { m_screen.Draw(); }
-
-void CMiniGameStandIn::CheckResult() {
-  CMainWnd* w = m_screen.Wnd();
-  if (!w || m_nResult == 0) return;
-  const int scene = m_nSceneMode == ModeFox ? 3 : 4;
-  uint16_t& score = w->m_currentUser.scores[scene];
-  score = uint16_t(std::clamp(int(score) + (m_nResult > 0 ? 5 : -5), 0, 50));
-  w->m_bMiniGameOver = 1;
-  w->m_bMiniGameWon = m_nResult > 0 ? 1 : 0;
-  w->m_bPopSubMode = 1;
-  m_nResult = 0;
-  m_screen.EndVisit();
-}

@@ -1,10 +1,11 @@
-// The fox-and-monkey and goose scenes and the goose game, as placeholders
-// until the stories are built; the monkey game is the real one.
+// The second-series screens the main window runs: the fox-and-monkey
+// scene, the goose scene (a placeholder until its story is built) and the
+// two mini games.
 #pragma once
-#include <memory>
 #include <string>
 
-#include "scenes2/fox_game_loan.h"
+#include "scenes2/fox_scene.h"
+#include "scenes2/mini_games.h"
 #include "scenes2/monkey_game.h"
 #include "shell/standin_screen.h"
 
@@ -20,40 +21,11 @@ class CSecondSeriesStandIn {
 
  private:
   int m_nMode;
-  // The fox scene lends the monkey game its art for the game.
-  std::unique_ptr<CFoxGameLoan> m_pLoan;
   CStandInScreen m_screen;
-};
-
-class CFoxScene : public CSecondSeriesStandIn {
- public:
-  CFoxScene() : CSecondSeriesStandIn(12) {}
-  static std::string MusicPath();
 };
 
 class CGooseScene : public CSecondSeriesStandIn {
  public:
   CGooseScene() : CSecondSeriesStandIn(15) {}
   static std::string MusicPath();
-};
-
-// A timed game run as the mini-game sub-mode of its scene: CheckResult
-// ends a finished round and hands the result back to the scene.
-class CMiniGameStandIn {
- public:
-  CMiniGameStandIn(int sceneMode, const std::string& title);
-  void Start(CMainWnd* wnd);
-  void Update();
-  void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
-  void CheckResult();
-
- private:
-  int m_nSceneMode;
-  int m_nResult = 0;  // 0 running, 1 won, -1 lost
-  CStandInScreen m_screen;
-};
-
-class CGooseGame : public CMiniGameStandIn {
- public:
-  CGooseGame() : CMiniGameStandIn(15, "GOOSE GAME") {}
 };

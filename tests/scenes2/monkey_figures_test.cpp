@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "scenes2/monkey_figures.h"
-#include "scenes2/monkey_game_state.h"
+#include "scenes2/scenes2_state.h"
 #include "tests/scenes2/monkey_sprites.h"
 
 using monkeytest::FigureSprites;
@@ -236,7 +236,7 @@ TEST_F(Monkey, AGrabCarriesTheRiderOffInFourStepsAndReleaseStandsIt) {
 class Fox : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetMonkeyGameState();
+    scene2::ResetScenes2State();
     fox = std::make_unique<CFoxChaser>(art.fox.get(), 460, 240);
     fox->lastDecision = kT0;  // no pause decision in these tests
   }

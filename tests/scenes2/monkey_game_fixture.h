@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scenes2/monkey_game.h"
-#include "scenes2/monkey_game_state.h"
+#include "scenes2/scenes2_state.h"
 #include "shell/countdown.h"
 #include "shell/main_wnd_layout.h"
 #include "tests/scenes2/monkey_sprites.h"
@@ -39,7 +39,7 @@ class GameSoundFake : public SceneSound {
 class MonkeyGameTest : public MainWndOnTree {
  protected:
   void SetUp() override {
-    ResetMonkeyGameState();
+    scene2::ResetScenes2State();
     MainWndOnTree::SetUp();
     wnd_->UpdateFrame();  // loads what the screens share
     wnd_->m_nScreenMode = ModeFox;

@@ -1,8 +1,0 @@
-#include "scenes2/monkey_game_state.h"
-
-namespace {
-MonkeyGameState g_state;
-}
-
-MonkeyGameState& TheMonkeyGameState() { return g_state; }
-void ResetMonkeyGameState() { g_state = MonkeyGameState(); }
