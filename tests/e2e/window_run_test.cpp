@@ -58,19 +58,8 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
 
   // Starts the program, clicks through the three intro videos and stops the
   // start screen's guided tour; the trace line where the start screen began.
-  // A start that does not reach the start screen (a machine too busy to
-  // show the window in time) is tried once more.
   int StartAtTheStartScreen() {
-    int start = TryToReachTheStartScreen();
-    if (start < 0) {
-      // Once more on a new X server: a display another server also claims
-      // (a stale lock elsewhere on the machine) serves some clients only.
-      std::fprintf(stderr, "the start screen was not reached; once more. The program said: %s\n",
-                   program_ ? program_->Said().c_str() : "");
-      program_.reset();
-      x_ = std::make_unique<Xserver>();
-      start = TryToReachTheStartScreen();
-    }
+    const int start = TryToReachTheStartScreen();
     EXPECT_GE(start, 0) << (program_ ? program_->Said() : std::string());
     return start;
   }

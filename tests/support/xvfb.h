@@ -2,6 +2,18 @@
 // the pointer and keys driven from outside with xdotool. Each server picks
 // a free display itself (Xvfb -displayfd) and keeps its screen in a file
 // (-fbdir), so a test can look at what is on it.
+//
+// Two things made the program miss a freshly started server now and then:
+//  - By default an X server resets itself whenever its last client leaves,
+//    and a client that connects during the reset is dropped before its
+//    setup is answered. A probe, a pointer move or the previous program
+//    leaving just before the program starts is such a last client, so the
+//    program's first connection fell into the reset and it found no
+//    display. The servers run with -noreset.
+//  - A display number chosen beforehand and then given to Xvfb can be
+//    chosen by another test at the same moment. Xvfb's own choice takes
+//    the first number whose sockets it can bind, which no two servers can
+//    both do.
 #pragma once
 #include <fcntl.h>
 #include <signal.h>
@@ -24,9 +36,6 @@
 #include "platform/types.h"
 #include "tests/support/temp_dir.h"
 
-// Window runs take their turn, one at a time in a build tree: a program in
-// a window drawing through a software GL beside a whole test run in
-// parallel would make their timing a matter of the machine's load.
 // Window runs take turns, a few at a time in a build tree: programs in
 // windows drawing through a software GL beside a whole test run in
 // parallel would make their timing a matter of the machine's load.
@@ -61,7 +70,6 @@ class WindowRunTurn {
 class Xserver {
  public:
   explicit Xserver(plat::Point size = {1280, 1024}) : size_(size) {
-    const std::string number = ":" + std::to_string(FreeDisplayNumber());
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
@@ -71,7 +79,7 @@ class Xserver {
       ::close(fds[0]);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      ::execlp("Xvfb", "Xvfb", number.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen.c_str(), "-fbdir",
                dir_.Path().c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -131,20 +139,6 @@ class Xserver {
   }
 
  private:
-  // A display number no server holds: neither its lock file nor a socket of
-  // its name (a server whose lock file was removed still answers there, and
-  // Xvfb's own choice would take its number).
-  static int FreeDisplayNumber() {
-    std::ifstream in("/proc/net/unix");
-    const std::string sockets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (int n = 300 + int(::getpid() % 200);; ++n) {
-      const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
-      const bool held = ::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0 ||
-                        sockets.find(name + "\n") != std::string::npos;
-      if (!held) return n;
-    }
-  }
-
   WindowRunTurn turn_;
   TempDir dir_;
   plat::Point size_;
