@@ -1,0 +1,234 @@
+// The whole program as a child plays it, as a table of stages: one row for
+// each scene or screen, with how to get in and what to do there (script
+// lines), and what the trace must show meanwhile. The same rows drive a
+// headless run and a run in a real window, where the pointer is moved
+// from outside: a line `# until <trace line>` is a comment to the headless
+// run, and where the window run waits until the trace shows that line
+// before it goes on (the program in a window keeps real time, not the
+// script's).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "lessons/model_screen_layout.h"
+#include "lessons/printer_dialog_layout.h"
+#include "lessons/teach_screen_layout.h"
+#include "scenes2/monkey_game_layout.h"
+#include "shell/main_wnd_layout.h"
+#include "shell/user_screen_layout.h"
+#include "tests/support/script_steps.h"
+
+namespace playthrough {
+
+// Every mini game is won in one playthrough and lost in the other.
+enum class Games { Won, Lost };
+// The whole way (walking from scene to scene, every story told), or the
+// short way a window run takes in its few minutes of real time (the
+// scenes' menus lead from scene to scene, the videos and tours are
+// clicked away).
+enum class Way { Whole, Short };
+
+struct Stage {
+  std::string name;
+  std::string script;
+  // Trace lines, or the beginnings of trace lines, that must follow one
+  // another in this order from the end of the stage before.
+  std::vector<std::string> shows;
+  // The shot taken in the stage (`shot <name>.png` in its script).
+  std::string shot;
+};
+
+inline std::string Until(const std::string& line) { return "# until " + line + "\n"; }
+inline std::string Shot(const std::string& name) { return "shot " + name + ".png\n"; }
+inline std::string Wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
+
+inline std::string Sound(const std::string& path) { return "sound " + path + " loop=0 music=0"; }
+inline std::string Mode(int mode, int sub = 0) { return "mode " + std::to_string(mode) + " " + std::to_string(sub); }
+
+// The in-scene menu of a first-series scene, opened on its guide (which
+// waits right of the child where a scene starts), then a scene button (the
+// menu's items and buttons lie where the main window's do).
+inline std::string FirstSeriesSceneButton(int button) {
+  return "click 140 236\nwait 800\n" + steps::kMenuScenes + Wait(500) + steps::SceneButton(button) + Wait(500);
+}
+
+inline Stage StartScreen() {
+  return {"the start screen: a new user",
+          steps::kWaitThroughIntros + Until(Mode(ModeStart)) + Wait(500) + steps::kStopTheStartTour + "type anna\n" +
+              Wait(300) + Shot("start"),
+          {Mode(ModeLogoVideo), Mode(ModeIntroVideo), Mode(ModeStartVideo), Mode(ModeStart)},
+          "start"};
+}
+
+inline Stage Story(Way way) {
+  Stage s{"the story button: the story video and the tour of the menu bar",
+          steps::kStoryButton,
+          {Mode(ModeDemo), "video ..\\avi\\storye.avi", Sound("..\\wav\\demoteach\\sc_30.wav")},
+          ""};
+  if (way == Way::Whole) {
+    s.script += Wait(90000);
+    for (const char* n :
+         {"sc_30_1", "sc_30_2", "sc_30_3", "sc_30_4", "sc_30_5", "sc_30_6", "sc_30_10", "sc_30_7", "sc_30_11"}) {
+      s.shows.push_back(Sound(std::string("..\\wav\\demoteach\\") + n + ".wav"));
+    }
+  } else {
+    // A click ends the video, the next the tour.
+    s.script +=
+        Wait(1500) + "click 320 240\n" + Until(Sound("..\\wav\\demoteach\\sc_30.wav")) + Wait(1000) + "click 320 240\n";
+  }
+  s.script += Until(Mode(ModeHawk));
+  s.shows.push_back(Mode(ModeHawk));
+  return s;
+}
+
+// A first-series scene: walked through to its right end, which takes
+// `walkMs` from its start, and through the transition into the next (the
+// pointer moved away while the transition runs, so that the child stands
+// at the next scene's start), or left by its menu's scene button.
+inline Stage FirstSeriesScene(const std::string& name, const std::string& shot, int mode, int morph, int next,
+                              int walkMs, Way way) {
+  Stage s{name, Wait(1500) + Shot(shot), {}, shot};
+  if (way == Way::Whole) {
+    s.script += steps::kPointRight + Wait(walkMs) + Until(Mode(morph)) + steps::kParkThePointer + Wait(8500);
+    s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(morph), Mode(next)};
+  } else {
+    const int button = next == ModeBear ? 1 : next == ModeFrog ? 2 : 3;
+    s.script += FirstSeriesSceneButton(button);
+    s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(next)};
+  }
+  return s;
+}
+
+inline std::string FoxSound(const std::string& name) { return Sound("..\\Wav\\FoxMonkey\\" + name + ".wav"); }
+inline std::string Yes(scene2::QuestionKind q) { return steps::ClickAt(scene2::kYesNoQuestions[q].yes); }
+inline std::string No(scene2::QuestionKind q) { return steps::ClickAt(scene2::kYesNoQuestions[q].no); }
+
+// The fox scene: the nest's introduction and story, its question answered
+// into the lesson and back; the monkey game, won or lost, and its story's
+// end; then on through the wood into the goose scene. The short way takes
+// the menu to the goose scene.
+inline Stage FoxScene(Games games, Way way) {
+  if (way == Way::Short) {
+    return {"the fox scene",
+            Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + steps::kFoxToGooseByTheMenu,
+            {Mode(ModeGoose)},
+            "fox"};
+  }
+  Stage s{"the fox scene", "", {FoxSound("f1_01"), FoxSound("f1_05"), Sound("..\\Wav\\public\\q1.wav")}, "fox"};
+  s.script = "move 620 300\nwait 4500\n" + steps::kParkThePointer + Wait(1500) + Shot("fox") + Wait(25000) +
+             "click 200 45\n" + Wait(20000) + Yes(scene2::QuestionLesson) + Wait(2000) + steps::kBackFromTheLesson +
+             Wait(1500);
+  s.shows.insert(s.shows.end(), {Mode(ModeFox, SubLesson), Mode(ModeFox), Mode(ModeFox, SubMiniGame)});
+  s.script += steps::kOnToTheMonkeyGame;
+  if (games == Games::Won) {
+    s.script += steps::JumpOnTheSpot(7000) + Shot("monkey") + steps::JumpOnTheSpot(13000) + Wait(15000);
+    s.shows.insert(s.shows.end(), {Sound("..\\SoundEffect\\public\\E2-7sf.wav"), FoxSound("f2_15")});
+  } else {
+    s.script += steps::JumpOnTheSpot(6000) + Shot("monkey") + steps::kGiveUpTheGame + Wait(10000);
+    s.shows.insert(s.shows.end(), {Sound("..\\SoundEffect\\public\\E2-7sg.wav"), FoxSound("f2_24")});
+  }
+  s.script += No(scene2::QuestionReplay) + Wait(15000) + "click 10 10\n" + Wait(3000);
+  s.script += steps::kThroughTheFoxToTheGoose;
+  s.shows.insert(s.shows.end(), {Mode(ModeFox), Mode(ModeMorphToGoose), Mode(ModeGoose)});
+  return s;
+}
+
+// The goose scene: a question into its lesson and back, its game won or
+// lost, then home.
+inline Stage GooseScene(Games games) {
+  Stage s{"the goose scene", Wait(2500) + Shot("goose"), {}, "goose"};
+  s.script += steps::ClickAt(standin::Button(0, 0)) + Wait(1500) + steps::kBackFromTheLesson + Wait(1500);
+  s.script += steps::kPlayTheGame + Wait(1000) + Shot("goosegame");
+  s.script += (games == Games::Won ? steps::ClickAt(standin::Button(0, 1)) : steps::kLoseTheGame) + Wait(1000);
+  s.script += steps::kGoHome + Wait(1000);
+  s.shows.insert(s.shows.end(), {Mode(ModeGoose, SubLesson), Mode(ModeGoose), Mode(ModeGoose, SubMiniGame),
+                                 Mode(ModeGoose), Mode(ModeStart)});
+  return s;
+}
+
+// The model map from the start screen, a lesson from its icon played all
+// through (the short way: one step), its diagrams printed to the PDF
+// printer, and back to the start screen.
+inline Stage ModelsAndALesson(Way way) {
+  Stage s{"the model screen and a lesson", "", {}, "models"};
+  s.script = steps::ClickAt(kUserScreenRects[CtlTeach]) + Until(Mode(ModeStart, SubModels)) + Wait(1000) +
+             steps::kEndTheTour + Wait(500) + Shot("models") + steps::ClickAt(kModelTable[ModelHawk].icon) +
+             Until(Mode(ModeStart, SubLesson)) + Wait(1500) + steps::kEndTheTour + Shot("lesson");
+  s.script += way == Way::Whole ? steps::ClickAt(kTeachRects[CtlPlay]) + Wait(40000)
+                                : steps::ClickAt(kStepTileRects[0]) + Wait(4000);
+  s.script += steps::ClickAt(kTeachRects[CtlPrint]) + Wait(500) + steps::ClickAt(printer_dialog::kOk) + Wait(1500) +
+              steps::ClickAt(kTeachRects[CtlBack]) + Wait(1000) + steps::kBackFromTheModels + Wait(1000);
+  s.shows = {Mode(ModeStart, SubModels),
+             Mode(ModeStart, SubLesson),
+             "video ",
+             "print ",
+             "print ",
+             Mode(ModeStart, SubModels),
+             Mode(ModeStart)};
+  return s;
+}
+
+// The quit button: the ending video the five scores choose, and the end.
+inline Stage Quit(Games games) {
+  return {"quit",
+          steps::kQuitButton + Wait(8000),
+          {Mode(games == Games::Won ? ModeEndingMiddle : ModeEndingLow), Mode(ModeQuit)},
+          ""};
+}
+
+// The scores the user file keeps at the end: a new user's, with 5 more for
+// each game won and 5 less for each lost (the short way plays only the
+// goose's game).
+inline std::vector<int> FinalScores(Games games, Way way) {
+  const int played = games == Games::Won ? 30 : 20;
+  return {25, 25, 25, way == Way::Whole ? played : 25, played};
+}
+
+inline std::vector<Stage> Stages(Games games, Way way) {
+  return {StartScreen(),
+          Story(way),
+          FirstSeriesScene("the hawk scene", "hawk", ModeHawk, ModeMorphToBear, ModeBear, 52500, way),
+          FirstSeriesScene("the bear scene", "bear", ModeBear, ModeMorphToFrog, ModeFrog, 34000, way),
+          FirstSeriesScene("the frog scene", "frog", ModeFrog, ModeMorphToFox, ModeFox, 32500, way),
+          FoxScene(games, way),
+          GooseScene(games),
+          ModelsAndALesson(way),
+          Quit(games)};
+}
+
+// The stages' scripts as one, the shots written into `shots` (a folder,
+// with its slash).
+inline std::string Script(const std::vector<Stage>& stages, const std::string& shots) {
+  std::string all;
+  for (const Stage& st : stages) {
+    size_t pos = 0;
+    while (pos < st.script.size()) {
+      size_t end = st.script.find('\n', pos);
+      if (end == std::string::npos) end = st.script.size();
+      const std::string line = st.script.substr(pos, end - pos);
+      all += (line.rfind("shot ", 0) == 0 ? "shot " + shots + line.substr(5) : line) + "\n";
+      pos = end + 1;
+    }
+  }
+  return all;
+}
+
+// Where each stage's lines stand in the trace, in order; what is missing.
+inline std::vector<std::string> Unshown(const std::vector<Stage>& stages, const std::vector<std::string>& trace) {
+  std::vector<std::string> unshown;
+  size_t at = 0;
+  for (const Stage& st : stages) {
+    for (const std::string& want : st.shows) {
+      size_t i = at;
+      while (i < trace.size() && trace[i].rfind(want, 0) != 0) ++i;
+      if (i == trace.size()) {
+        unshown.push_back(st.name + ": " + want);
+      } else {
+        at = i + 1;
+      }
+    }
+  }
+  return unshown;
+}
+
+}  // namespace playthrough
