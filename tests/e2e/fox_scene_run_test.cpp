@@ -9,6 +9,7 @@
 #include "shell/main_wnd_layout.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
+#include "tests/support/monkey_game_steps.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
 

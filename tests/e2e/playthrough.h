@@ -16,6 +16,7 @@
 #include "scenes2/monkey_game_layout.h"
 #include "shell/main_wnd_layout.h"
 #include "shell/user_screen_layout.h"
+#include "tests/support/monkey_game_steps.h"
 #include "tests/support/script_steps.h"
 
 namespace playthrough {

@@ -8,8 +8,6 @@
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
-#include "scenes2/monkey_game_layout.h"
-#include "shell/main_wnd_layout.h"
 #include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
@@ -80,22 +78,6 @@ inline std::string SceneButton(int b) {
 // From the fox scene's start (walker at 0) to the goose scene by the menu.
 inline const std::string kFoxToGooseByTheMenu =
     ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(4) + "wait 300\n";
-// From the fox scene's start (or its nest's story) to the monkey game's
-// question, answered yes: the camera's pan to the swings, the game's question.
-inline const std::string kOnToTheMonkeyGame = "move 620 300\nwait 50000\n" + kParkThePointer + "wait 10000\n" +
-                                              ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes);
-// Clicks high over the monkey, every 100 ms for `ms`: nothing in the story
-// steps before the game, the hand-over cut short, then in the game a jump
-// on the spot each time, up to the rider's seat on the first swing.
-inline std::string JumpOnTheSpot(int ms) {
-  std::string s = "move 30 20\n";
-  for (int t = 0; t < ms; t += 100) s += "click 30 20\nwait 100\n";
-  return s;
-}
-// The monkey game's menu, then its way back to the story: lost at once.
-inline const std::string kGiveUpTheGame =
-    ClickAt(monkey::kMenuIconArea) + "wait 300\n" + ClickAt(kMenuItemRects[MenuStory]) + "wait 300\n";
-
 // A key that ends the narrated tour the first visit of the lesson screen
 // or of the model map plays (and does nothing when no tour runs).
 inline const std::string kEndTheTour = "key Escape\nwait 300\n";
