@@ -7,6 +7,8 @@
 // before it goes on (the program in a window keeps real time, not the
 // script's).
 #pragma once
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "shell/user_screen_layout.h"
 #include "tests/support/monkey_game_steps.h"
 #include "tests/support/script_steps.h"
+#include "tests/support/user_file_bytes.h"
 
 namespace playthrough {
 
@@ -175,6 +178,12 @@ inline Stage Quit(Games games) {
           steps::kQuitButton + Wait(8000),
           {Mode(games == Games::Won ? ModeEndingMiddle : ModeEndingLow), Mode(ModeQuit)},
           ""};
+}
+
+// The scores of the first user in the user file at `path`.
+inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return userbytes::FirstUsersScores({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
 }
 
 // The scores the user file keeps at the end: a new user's, with 5 more for

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "tests/e2e/playthrough.h"
 #include "tests/support/png_reader.h"
@@ -17,18 +15,6 @@ namespace {
 
 using playthrough::Games;
 using playthrough::Way;
-
-// The scores of the first user in a user file.
-std::vector<int> FirstUsersScores(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<int> scores;
-  const size_t record = 16;
-  for (size_t i = 0; i < 5 && record + 24 + 2 * i + 1 < b.size(); ++i) {
-    scores.push_back(b[record + 24 + 2 * i] | (b[record + 25 + 2 * i] << 8));
-  }
-  return scores;
-}
 
 struct Playthrough {
   const char* name;
@@ -56,7 +42,7 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   }
   EXPECT_EQ(pdfs, run.TraceLinesStartingWith("print ").size());
   EXPECT_GT(pdfs, 0u);
-  EXPECT_EQ(FirstUsersScores(run.Home() + "/paper_user.ini"),
+  EXPECT_EQ(playthrough::ScoresInTheUserFile(run.Home() + "/paper_user.ini"),
             playthrough::FinalScores(GetParam().games, GetParam().way));
   for (const auto& st : stages) {
     if (st.shot.empty()) continue;

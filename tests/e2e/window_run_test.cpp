@@ -4,11 +4,11 @@
 // (resting on each speaks its name) and each button's click does its job.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "shell/user_screen_layout.h"
 #include "tests/support/program_run.h"
+#include "tests/support/window_player.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -37,23 +37,11 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   }
   std::string Trace() const { return run_.Path("trace.txt"); }
 
-  // Where a point of the 640 x 480 picture is on the X screen: the picture
-  // scaled to fit the window with its aspect kept, centred.
-  plat::Point OnScreen(int px, int py) const {
-    const double scale = std::min(window_.Width() / 640.0, window_.Height() / 480.0);
-    const double left = window_.left + (window_.Width() - std::floor(640 * scale)) / 2;
-    const double top = window_.top + (window_.Height() - std::floor(480 * scale)) / 2;
-    return {int(left + (px + 0.5) * scale), int(top + (py + 0.5) * scale)};
-  }
-  void MoveTo(const plat::Rect& r) { MoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-  void MoveTo(int px, int py) {
-    const plat::Point p = OnScreen(px, py);
-    x_->Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
-  }
-  void ClickAt(const plat::Rect& r) {
-    MoveTo(r);
-    x_->Xdotool("click 1");
-  }
+  // The pointer at a point or rectangle of the 640 x 480 picture.
+  void MoveTo(const plat::Rect& r) { Player().MoveTo(r); }
+  void MoveTo(int px, int py) { Player().MoveTo(px, py); }
+  void ClickAt(const plat::Rect& r) { Player().ClickAt(r); }
+  WindowPlayer Player() const { return WindowPlayer(*x_, window_, Trace()); }
   int After(const std::string& prefix, int from = -1) { return WaitForLine(Trace(), prefix, from); }
 
   // Starts the program, clicks through the three intro videos and stops the

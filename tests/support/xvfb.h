@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
 
 // Window runs take turns, a few at a time in a build tree: programs in
@@ -120,6 +121,15 @@ class Xserver {
 
   // The colour of a screen pixel, read from the server's screen file.
   std::optional<plat::Color> PixelAt(int x, int y) const {
+    const RgbImage screen = Screen();
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return std::nullopt;
+    const uint8_t* p = screen.At(x, y);
+    return plat::Color{p[0], p[1], p[2]};
+  }
+
+  // The whole screen as it stands now, read from the server's screen file
+  // (empty when it cannot be read).
+  RgbImage Screen() const {
     std::ifstream in(dir_.File("Xvfb_screen0"), std::ios::binary);
     std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto u32 = [&](size_t field) {
@@ -130,12 +140,27 @@ class Xserver {
     };
     // An XWD file: a header of 25 big-endian words, the colour map, the pixels.
     const uint32_t headerSize = u32(0);
+    const int width = int(u32(4));
+    const int height = int(u32(5));
     const uint32_t bitsPerPixel = u32(11);
     const uint32_t bytesPerLine = u32(12);
     const uint32_t colors = u32(19);
-    const size_t at = size_t(headerSize) + size_t(colors) * 12 + size_t(y) * bytesPerLine + size_t(x) * 4;
-    if (bitsPerPixel != 32 || at + 4 > b.size()) return std::nullopt;
-    return plat::Color{b[at + 2], b[at + 1], b[at]};
+    const size_t pixels = size_t(headerSize) + size_t(colors) * 12;
+    RgbImage out;
+    if (bitsPerPixel != 32 || pixels + size_t(height) * bytesPerLine > b.size()) return out;
+    out.width = width;
+    out.height = height;
+    out.rgb.resize(size_t(width) * size_t(height) * 3);
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = b.data() + pixels + size_t(y) * bytesPerLine;
+      uint8_t* to = out.rgb.data() + size_t(y) * size_t(width) * 3;
+      for (int x = 0; x < width; ++x) {
+        to[3 * x] = row[4 * x + 2];
+        to[3 * x + 1] = row[4 * x + 1];
+        to[3 * x + 2] = row[4 * x];
+      }
+    }
+    return out;
   }
 
  private:
