@@ -104,6 +104,7 @@ class Xserver {
   Xserver& operator=(const Xserver&) = delete;
 
   bool Up() const { return !display_.empty(); }
+  pid_t Pid() const { return pid_; }
   const std::string& Display() const { return display_; }
   plat::Point Size() const { return size_; }
 
@@ -176,7 +177,8 @@ class Xserver {
 class WindowRun {
  public:
   // The program's stderr goes to `errors` (a file), so a failing test can say what it said.
-  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env, const std::string& errors)
+  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env, const std::string& errors,
+            const std::string& binary = VELMORA_BINARY)
       : x_(x), errors_(errors) {
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -193,7 +195,7 @@ class WindowRun {
       ::dup2(null, 1);
       const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (err >= 0) ::dup2(err, 2);
-      ::execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
+      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
