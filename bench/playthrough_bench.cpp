@@ -63,10 +63,7 @@ double ScriptMinutes(const std::vector<std::string>& lines) {
   return double(ms) / 60000.0;
 }
 
-struct Usage {
-  double cpuSeconds = 0;
-  double peakMegabytes = 0;
-};
+using benchproc::Usage;
 
 // A headless run of the script to its end.
 Usage RunHeadless(const std::vector<std::string>& lines) {
@@ -75,18 +72,10 @@ Usage RunHeadless(const std::vector<std::string>& lines) {
     std::ofstream s(dir / "script.txt");
     for (const auto& l : lines) s << l << "\n";
   }
-  Usage u;
-  const pid_t pid = benchproc::Spawn({g_binary},
-                                     {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
-                                      "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt"},
-                                     true);
-  if (pid < 0) return u;
-  int status = 0;
-  rusage r{};
-  wait4(pid, &status, 0, &r);
-  u.cpuSeconds = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-  u.peakMegabytes = double(r.ru_maxrss) / 1024.0;
-  return u;
+  return benchproc::RunToEnd({g_binary},
+                             {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
+                              "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt"},
+                             true);
 }
 
 void ReportHeadless(benchmark::State& state, const Usage& u, double minutes) {
@@ -119,6 +108,7 @@ struct WindowUsage {
   std::string busiestStage;
   double serverPercent = 0;
   double peakMegabytes = 0;
+  double peakOwnMegabytes = 0;  // the most of its own memory seen, without shared libraries' pages
 };
 
 using Clock = std::chrono::steady_clock;
@@ -147,7 +137,8 @@ WindowUsage RunInAWindow(const std::vector<playthrough::Stage>& stages) {
     const Clock::time_point from = Clock::now();
     for (const auto& line : Lines(stage.script)) {
       player.Play(line, [](const std::string&, const RgbImage&) {});
-      u.peakMegabytes = std::max(u.peakMegabytes, benchproc::PeakMegabytes(program.Pid()));
+      u.peakMegabytes = std::max(u.peakMegabytes, benchproc::StatusMegabytes(program.Pid(), "VmHWM"));
+      u.peakOwnMegabytes = std::max(u.peakOwnMegabytes, benchproc::StatusMegabytes(program.Pid(), "RssAnon"));
     }
     const long long after = benchproc::CpuTicks(program.Pid());
     const double percent = after >= before ? Percent(after - before, Clock::now() - from) : 0;
@@ -171,6 +162,7 @@ void ReportWindow(benchmark::State& state, const WindowUsage& u) {
   state.counters["busiest_stage_cpu_percent"] = u.busiestStagePercent;
   state.counters["xvfb_cpu_percent"] = u.serverPercent;
   state.counters["peak_MB"] = u.peakMegabytes;
+  state.counters["peak_own_MB"] = u.peakOwnMegabytes;
   if (!u.busiestStage.empty()) state.SetLabel("busiest: " + u.busiestStage);
 }
 
@@ -198,18 +190,4 @@ BENCHMARK(BM_StartScreenInAWindow)->Unit(benchmark::kSecond)->Iterations(1)->Use
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--binary=", 9) == 0) {
-      g_binary = argv[i] + 9;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchproc::RunBenchmarks(argc, argv, g_binary); }

@@ -153,18 +153,4 @@ BENCHMARK(BM_FullScreenVideo)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--binary=", 9) == 0) {
-      g_binary = argv[i] + 9;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchproc::RunBenchmarks(argc, argv, g_binary); }
