@@ -49,12 +49,17 @@ inline std::string Wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
 inline std::string Sound(const std::string& path) { return "sound " + path + " loop=0 music=0"; }
 inline std::string Mode(int mode, int sub = 0) { return "mode " + std::to_string(mode) + " " + std::to_string(sub); }
 
-// The in-scene menu of a first-series scene, opened on its guide (which
-// waits right of the child where a scene starts), then a scene button (the
-// menu's items and buttons lie where the main window's do).
-inline std::string FirstSeriesSceneButton(int button) {
-  return "click 140 236\nwait 800\n" + steps::kMenuScenes + Wait(500) + steps::SceneButton(button) + Wait(500);
+// A scene's menu, opened by `openIt` (a click on the guide), then its scene
+// button `button` (the menu's items and buttons lie where the main window's
+// do). The pointer rests on the scenes item until its name is spoken: the
+// menu is open.
+inline std::string SceneButtonOfTheMenu(const std::string& openIt, int button) {
+  return openIt + Wait(800) + steps::MoveTo(steps::kMenuScenesRect) + Wait(700) +
+         Until(Sound("..\\wav\\public\\select02.wav")) + steps::kMenuScenes + Wait(500) + steps::SceneButton(button) +
+         Wait(500);
 }
+// The first-series guide waits right of the child where a scene starts.
+inline const std::string kClickTheFirstSeriesGuide = "click 140 236\n";
 
 inline Stage StartScreen() {
   return {"the start screen: a new user",
@@ -97,7 +102,7 @@ inline Stage FirstSeriesScene(const std::string& name, const std::string& shot, 
     s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(morph), Mode(next)};
   } else {
     const int button = next == ModeBear ? 1 : next == ModeFrog ? 2 : 3;
-    s.script += FirstSeriesSceneButton(button);
+    s.script += SceneButtonOfTheMenu(kClickTheFirstSeriesGuide, button);
     s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(next)};
   }
   return s;
@@ -114,7 +119,7 @@ inline std::string No(scene2::QuestionKind q) { return steps::ClickAt(scene2::kY
 inline Stage FoxScene(Games games, Way way) {
   if (way == Way::Short) {
     return {"the fox scene",
-            Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + steps::kFoxToGooseByTheMenu,
+            Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + SceneButtonOfTheMenu(steps::ClickTheGuide(0), 4),
             {Mode(ModeGoose)},
             "fox"};
   }

@@ -13,6 +13,9 @@
 
 namespace steps {
 
+inline std::string MoveTo(const plat::Rect& r) {
+  return "move " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
+}
 inline std::string ClickAt(const plat::Rect& r) {
   return "click " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
 }
@@ -67,7 +70,8 @@ inline std::string ClickTheGuide(int walkerX, int scrollX = 0) {
 }
 // The main window's menu items and scene buttons (its rectangles).
 inline const std::string kMenuModels = ClickAt({175, 218, 220, 266});
-inline const std::string kMenuScenes = ClickAt({220, 218, 265, 266});
+inline constexpr plat::Rect kMenuScenesRect = {220, 218, 265, 266};
+inline const std::string kMenuScenes = ClickAt(kMenuScenesRect);
 inline const std::string kMenuHome = ClickAt({378, 218, 416, 266});
 inline const std::string kMenuVolume = ClickAt({416, 218, 458, 266});
 inline std::string SceneButton(int b) {
