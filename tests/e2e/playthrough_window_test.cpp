@@ -40,12 +40,13 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
   ASSERT_TRUE(x.Up()) << "Xvfb did not start";
   const std::string trace = run.Path("window-trace.txt");
   const std::string home = run.Path("window-home");
-  WindowRun program(x,
-                    {{"VELMORA_DATA", run.Tree()},
-                     {"VELMORA_HOME", home},
-                     {"VELMORA_TRACE", trace},
-                     {"VELMORA_PRINT_DIR", run.Path("window-prints")}},
-                    run.Path("window-stderr.txt"));
+  std::map<std::string, std::string> env = {{"VELMORA_DATA", run.Tree()},
+                                            {"VELMORA_HOME", home},
+                                            {"VELMORA_TRACE", trace},
+                                            {"VELMORA_PRINT_DIR", run.Path("window-prints")}};
+  // Full screen, or a window of the size VELMORA_PLAYTHROUGH_WINDOW gives (WxH).
+  if (const char* size = std::getenv("VELMORA_PLAYTHROUGH_WINDOW"); size && *size) env["VELMORA_WINDOW"] = size;
+  WindowRun program(x, env, run.Path("window-stderr.txt"));
   const auto window = program.WaitForWindow(60);
   ASSERT_TRUE(window.has_value()) << program.Said();
   WindowPlayer player(x, *window, trace);
