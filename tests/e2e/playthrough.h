@@ -228,6 +228,25 @@ inline std::string Script(const std::vector<Stage>& stages, const std::string& s
   return all;
 }
 
+// Every mode the stages go through, in order: the trace's mode lines are
+// exactly these.
+inline std::vector<std::string> Modes(const std::vector<Stage>& stages) {
+  std::vector<std::string> modes;
+  for (const Stage& st : stages) {
+    for (const std::string& line : st.shows) {
+      if (line.rfind("mode ", 0) == 0) modes.push_back(line);
+    }
+  }
+  return modes;
+}
+inline std::vector<std::string> ModeLines(const std::vector<std::string>& trace) {
+  std::vector<std::string> modes;
+  for (const std::string& line : trace) {
+    if (line.rfind("mode ", 0) == 0) modes.push_back(line);
+  }
+  return modes;
+}
+
 // Where each stage's lines stand in the trace, in order; what is missing.
 inline std::vector<std::string> Unshown(const std::vector<Stage>& stages, const std::vector<std::string>& trace) {
   std::vector<std::string> unshown;

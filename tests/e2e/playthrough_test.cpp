@@ -33,6 +33,7 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   // The program ends by itself after the ending video.
   ASSERT_EQ(run.Run(playthrough::Script(stages, shots), {}, 240), 0);
   const auto trace = run.Trace();
+  EXPECT_EQ(playthrough::ModeLines(trace), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, trace), std::vector<std::string>{});
   EXPECT_EQ(run.TraceLinesStartingWith("missing "), std::vector<std::string>{});
   // Each document the PDF printer accepted is a file of its own.

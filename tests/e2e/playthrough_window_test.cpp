@@ -64,6 +64,7 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
   EXPECT_EQ(program.WaitForExit(60), 0) << program.Said();
 
   const std::vector<std::string> lines = FileLines(trace);
+  EXPECT_EQ(playthrough::ModeLines(lines), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, lines), std::vector<std::string>{});
   for (const std::string& l : lines) EXPECT_NE(l.rfind("missing ", 0), 0u) << l;
   EXPECT_EQ(playthrough::ScoresInTheUserFile(home + "/paper_user.ini"),
