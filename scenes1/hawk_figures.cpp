@@ -49,7 +49,9 @@ void CHawkScene::RunProximityTriggers(const std::vector<bool>& skipped) {
   if (m_bStoryActive && m_nStoryId == fig.story && state != 1 && state != 5) FigureTo(dog, 1);
 
   // The goose in the middle of the yard is noticed too, while walking is free.
-  if (m_bMiddleArmed && !m_bWalkBlocked && !m_bStoryActive && !m_bRetellPending) {
+  // A goose that could not be drawn has no place to be noticed at.
+  const bool markerShown = m_rcMarker.right > m_rcMarker.left;
+  if (m_bMiddleArmed && markerShown && !m_bWalkBlocked && !m_bStoryActive && !m_bRetellPending) {
     const int r = m_rcMarker.left;
     if (m_nAvatarX > r + kHawkMarkerWindowFrom && m_nAvatarX < r + kHawkMarkerWindowTo) StartMiddleStory();
   }
