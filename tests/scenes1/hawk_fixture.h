@@ -2,10 +2,12 @@
 // that place the game's actors in screen coordinates.
 #pragma once
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/sound_manager.h"
 #include "tests/scenes1/scene_fixture.h"
+#include "tests/support/trace_capture.h"
 
 // Hands out the values a test gives, then `fallback`; the seeds are ignored.
 class ScriptedRandom final : public HawkRandom {
@@ -29,13 +31,18 @@ class HawkSceneTest : public SceneTest {
     SceneTest::SetUp();
     EnterMode(ModeHawk);
     Hawk().m_pRandom = &random_;
+    trace_ = std::make_unique<TraceCapture>();
     Frame();  // the figures take their first states
   }
   bool Played(const char* path) {
     CSoundManager* s = wnd_->m_pSoundManager.get();
     return s && s->FindWave(path) != nullptr;
   }
+  // Whether the sound was started since the test began (a narration is
+  // unloaded again once it has been heard).
+  bool Heard(const std::string& path) { return trace_->Has("sound " + path + " loop=0 music=0"); }
   bool Playing(const char* path) { return Hawk().Playing(path); }
+  bool HeardNarration(const char* file) { return Heard(std::string(kHawkNarrationFolder) + file); }
   // Frames until `done` holds; false when it never did.
   template <class Pred>
   bool FramesUntil(Pred done, int limit = 6000) {
@@ -67,6 +74,7 @@ class HawkSceneTest : public SceneTest {
     h.m_chick[i].x = screenX - (h.FrameOf(h.ChickSprite(i), h.m_chick[i].anim.m_nFrame).dx - h.m_nScrollX);
   }
   ScriptedRandom random_;
+  std::unique_ptr<TraceCapture> trace_;  // made after the main window, which opens the trace its own way
 };
 
 // The same with the game running (the menu's way in).
