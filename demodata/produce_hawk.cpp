@@ -131,7 +131,7 @@ std::vector<SpriteArt> HawkSceneArt() {
   std::vector<SpriteArt> all;
   // The figures, standing on the ground in front of the house, the kennel,
   // the flowers and the fence (their hot spots are the layout's).
-  all.push_back(Art("h-ji.rr", kCock, 27, 90, 90, 0, 220, kHawkCockClips,
+  all.push_back(Art("h-ji.rr", kCock, 27, 90, 90, 110, 220, kHawkCockClips,
                     {{0, M::Idle, true}, {1, M::Jump, true, Decor::Notice}, {2, M::Talk, true, Decor::Crow}}));
   all.push_back(Art("h-dog.rr", kFarmDog, 30, 100, 80, 90, 120, kHawkDogClips,
                     {{0, M::Idle, false},

@@ -122,6 +122,10 @@ void CHawkScene::RunOfferSequences() {
   bool done = false;
   if (m_bOfferAccepted) {
     if (m_nSequenceStep >= kHawkIntroCutStep) {
+      // What the introduction still says is heard out first.
+      for (const StoryRow& row : kHawkIntroRows) {
+        if (row.narration && Playing(row.narration)) return;
+      }
       RunSequenceRows(Rows(kHawkIntroCutRows), kHawkIntroCutStep, false, &done);
     } else {
       const int ran = RunSequenceRows(Rows(kHawkIntroRows), 1, false, &done);
