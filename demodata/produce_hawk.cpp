@@ -159,7 +159,7 @@ std::vector<SpriteArt> HawkSceneArt() {
   // States 0 and 2 fly left and right; the others hover, half of them facing right.
   for (int s = 0; s <= kHawkCarryState; ++s) hawk.push_back({s, M::Fly, s == 2 || (s != 0 && s % 2 == 1)});
   hawk[kHawkCarryState].decor = Decor::Carry;
-  all.push_back(Art("hawk.rr", art::kHawk, kHawkFrames, 90, 60, 640, 40, kHawkClips, hawk));
+  all.push_back(Art("hawk.rr", art::kHawk, kHawkFrames, 90, 60, 640, 40, kHawkClips, hawk, 120));
   all.push_back(Art("hawk02.rr", art::kHawk, kHawkPerchedFrames, 80, 85, 0, 0, kHawkClips,
                     {{18, M::Idle, false}, {19, M::Talk, false}, {20, M::Jump, false}}));
   static constexpr ActorClip kHit[] = {{0, 35, 0, 2}};
@@ -177,6 +177,7 @@ std::vector<SpriteArt> HawkSceneArt() {
                                       {9, M::Talk, true, Decor::Bark}};
   all.push_back(Art("dog.rr", kFarmDog, kHawkDogFrames, 100, 70, 640, 370, kHawkDogGameClips, dog, 80));
   all.push_back(Art("dogwait.rr", kFarmDog, kHawkDogFrames, 100, 70, 20, 0, kHawkDogGameClips, dog, 100));
+  // The chicks toddle (20 px a step): slow enough for a child's dog to keep up.
   all.push_back(Art("chick.rr", kChick, kHawkChickFrames, 40, 36, 640, 400, kHawkChickClips,
                     {{0, M::Walk, false},
                      {1, M::Idle, true},
@@ -187,7 +188,8 @@ std::vector<SpriteArt> HawkSceneArt() {
                      {6, M::Idle, false},
                      {7, M::Idle, true},
                      {8, M::Talk, false},
-                     {9, M::Wave, true}}));
+                     {9, M::Wave, true}},
+                    220));
   // The hen and her chicks, who come to say thank you after a won game.
   all.push_back(Art("h-co02.rr", kHen, kHawkCoFrames, 90, 90, 1000, 310, kHawkCoHenClips,
                     {{0, M::Walk, false}, {1, M::Talk, false, Decor::Cheer}, {2, M::Walk, true}, {4, M::Wave, false}}));
