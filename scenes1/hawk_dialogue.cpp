@@ -263,15 +263,11 @@ void CHawkScene::DrawCoFigures(uint32_t now) {
     if (m_pBackBuffer) s->DrawFrame(m_pBackBuffer, a.m_nFrame, -m_nScrollX, 0);
     if (now - s->m_dwLastStep <= uint32_t(s->m_nFrameDelay > 0 ? s->m_nFrameDelay : 1)) continue;
     s->m_dwLastStep = now;
-    if (++a.m_nFrame <= a.m_nLoopLast) continue;
-    if ((i == 0 && a.m_nState == kHawkCoHenLeaves) || (i == 1 && a.m_nState == kHawkCoChicksLeave)) {
+    const bool leaving = (i == 0 && a.m_nState == kHawkCoHenLeaves) || (i == 1 && a.m_nState == kHawkCoChicksLeave);
+    if (leaving && a.m_nFrame == a.m_nLoopLast) {
       m_bCoFigures = 0;
-    } else if (a.m_nQueuedState >= 0) {
-      a.m_nState = a.m_nQueuedState;
-      a.m_nQueuedState = -1;
-      SetCoFigureAnim(i);
-    } else {
-      a.m_nFrame = a.m_nLoopFirst;
+      continue;
     }
+    StepClip(a, [this, i] { SetCoFigureAnim(i); });
   }
 }

@@ -157,14 +157,5 @@ void CHawkScene::DrawHawkStory(uint32_t now) {
   const SpriteFrame& f = FrameOf(m_nHawkSprite, m_hawk.m_nFrame);
   const int drop = m_hawk.m_nState >= kHawkPerchedFirstState ? m_nHawkDrop : 0;
   if (m_pBackBuffer) s->DrawFrame(m_pBackBuffer, m_hawk.m_nFrame, m_nHawkX + f.dx - m_nScrollX, f.dy + drop, false);
-  if (!step) return;
-  if (++m_hawk.m_nFrame > m_hawk.m_nLoopLast) {
-    if (m_hawk.m_nQueuedState >= 0) {
-      m_hawk.m_nState = m_hawk.m_nQueuedState;
-      m_hawk.m_nQueuedState = -1;
-      SetHawkAnim();
-    } else {
-      m_hawk.m_nFrame = m_hawk.m_nLoopFirst;
-    }
-  }
+  if (step) StepClip(m_hawk, [this] { SetHawkAnim(); });
 }

@@ -17,19 +17,6 @@ bool DelayPassed(const CSprite* s, uint32_t now) {
   return now - s->m_dwLastStep > uint32_t(std::max(1, s->m_nFrameDelay));
 }
 
-// The frame after the current one; at the clip's end the queued state.
-template <class Setter>
-void StepClip(CActorAnim& a, Setter set) {
-  if (++a.m_nFrame <= a.m_nLoopLast) return;
-  if (a.m_nQueuedState >= 0) {
-    a.m_nState = a.m_nQueuedState;
-    a.m_nQueuedState = -1;
-    set();
-  } else {
-    a.m_nFrame = a.m_nLoopFirst;
-  }
-}
-
 }  // namespace
 
 // ---- Clips and queues ----

@@ -21,6 +21,20 @@ struct HawkChick {
   int bRetarget = 1;
 };
 
+// The frame after the current one; at the clip's end the queued state
+// (`set` applies it) or the clip again.
+template <class Setter>
+void StepClip(CActorAnim& a, Setter set) {
+  if (++a.m_nFrame <= a.m_nLoopLast) return;
+  if (a.m_nQueuedState >= 0) {
+    a.m_nState = a.m_nQueuedState;
+    a.m_nQueuedState = -1;
+    set();
+  } else {
+    a.m_nFrame = a.m_nLoopFirst;
+  }
+}
+
 class CHawkScene : public CStoryScene {
  public:
   CHawkScene();
