@@ -26,6 +26,7 @@ void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
 void ProduceModelScreen(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
+void ProduceHawkScene(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);

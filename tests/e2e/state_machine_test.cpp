@@ -80,8 +80,8 @@ TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
 }
 
 TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
-  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + steps::kPointRight +
-                     steps::kWaitThroughAScene + "quit\n"),
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + steps::kWalkThroughTheFarmyard +
+                     "quit\n"),
             0);
   const auto modes = Modes(run_);
   const int hawk = IndexOf(modes, "mode 3 0");

@@ -34,9 +34,26 @@ inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
 inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
 inline const std::string kWaitThroughAScene = "wait 60000\n";
+// The walk through the farmyard from its start: the figures tell their
+// stories on the way, and in the middle, once the hawk has landed, the
+// guide offers the hawk game. A press on its No every second for a while
+// declines it (before the guide asks, that place holds nothing to press)
+// and the walk goes on to the right edge.
+inline std::string DeclineTheHawkGame() {
+  std::string s;
+  for (int i = 0; i < 13; ++i) s += "click 600 396\n" + kPointRight + "wait 1000\n";
+  return s;
+}
+// From the first wait on, the last press comes 77 s after the pointer went
+// right; the farmyard's right edge is 33 s on.
+inline const std::string kWaitForTheHawkGameOffer = "wait 64000\n";
+inline std::string WalkThroughTheFarmyard() {
+  return kPointRight + kWaitForTheHawkGameOffer + DeclineTheHawkGame() + "wait 60000\n";
+}
+inline const std::string kWalkThroughTheFarmyard = WalkThroughTheFarmyard();
 // From the start of the hawk scene through the bear and frog scenes (and
 // the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
+inline const std::string kWalkHawkToFox = kWalkThroughTheFarmyard + "wait 150000\n";
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
