@@ -76,5 +76,3 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
   m_screen.OnClick(flags, x, y);
 }
 
-std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
-

@@ -1,10 +1,11 @@
 // The second-series screens the main window runs: the fox-and-monkey
-// scene, the goose scene (a placeholder until its story is built) and the
-// two mini games.
+// scene, the goose scene (its placeholder runs in its place until the
+// goose story is wired in) and the two mini games.
 #pragma once
 #include <string>
 
 #include "scenes2/fox_scene.h"
+#include "scenes2/goose_scene.h"
 #include "scenes2/mini_games.h"
 #include "shell/standin_screen.h"
 
@@ -23,8 +24,7 @@ class CSecondSeriesStandIn {
   CStandInScreen m_screen;
 };
 
-class CGooseScene : public CSecondSeriesStandIn {
+class CGooseSceneStandIn : public CSecondSeriesStandIn {
  public:
-  CGooseScene() : CSecondSeriesStandIn(15) {}
-  static std::string MusicPath();
+  CGooseSceneStandIn() : CSecondSeriesStandIn(15) {}
 };
