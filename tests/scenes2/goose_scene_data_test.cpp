@@ -106,7 +106,8 @@ TEST(GooseSceneData, TheStoryTablesAgree) {
   for (const std::string& f : written) {
     if (!told.count(f)) untold.insert(f);
   }
-  EXPECT_EQ(untold, (std::set<std::string>{"d1_03.wav", "d1_08.wav", "d1_09.wav", "d1_10.wav", "D2_08.wav", "D2_09.wav"}));
+  EXPECT_EQ(untold,
+            (std::set<std::string>{"d1_03.wav", "d1_08.wav", "d1_09.wav", "d1_10.wav", "D2_08.wav", "D2_09.wav"}));
   size_t tc = 0;
   const Transition* t = goose::StoryTransitions(&tc);
   std::set<int> left;
