@@ -403,6 +403,7 @@ void CGooseScene::OnClick(int flags, int x, int y) {
     return;
   }
   if (m_bAutoWalk) return;
+  if (m_nStoryState == StateGameHandOver) return SkipToTheGame();
   if (ClickAnswer(x, y)) return;
   if (m_nMenuState == MenuClosed) {
     ClickWhileClosed(x, y);
@@ -410,6 +411,18 @@ void CGooseScene::OnClick(int flags, int x, int y) {
     ClickMenu(x, y);
   }
   (void)flags;
+}
+
+// The last words before the game are silenced and their chain put at its
+// end, so the game starts on the next frame.
+void CGooseScene::SkipToTheGame() {
+  const int index = StepIndexOf(StateGameHandOver);
+  if (index < 0) return;
+  const StoryStepRow& row = m_setup.steps[index];
+  for (size_t i = 0; i < row.lineCount; ++i) Sound().Remove(NarrationPath(row.lines[i].narration));
+  StepProgress& p = StepOf(StateGameHandOver);
+  p.line = row.lineCount;
+  p.lineStarted = false;
 }
 
 void CGooseScene::ClickWhileClosed(int x, int y) {

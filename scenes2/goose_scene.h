@@ -66,6 +66,7 @@ class CGooseScene : public CSecondSeriesScene {
   void DrawAtWorldOffsets(int sprite, int frame);
   void UpdateSoundZone(int sprite, bool wrapped);
   void ClickWhileClosed(int x, int y);
+  void SkipToTheGame();
   std::string Effect(const char* file) const;
   std::string PublicEffect(const char* file) const;
 

@@ -88,8 +88,6 @@ constexpr StoryLine kGameHandOver[] = {
     {"D2_17.wav", G(12, 16, kHandOverGuideX), E(52)}, {"D2_18.wav", G(12, 16, kHandOverGuideX), E(52)},
     {"D2_19.wav", G(12, 16, kHandOverGuideX), E(52)}, {"D2_20.wav", G(12, 16, kHandOverGuideX), E(52)},
 };
-// A click skips the rest: the game starts on the next frame.
-constexpr StoryLine kGameHandOverSkipped = {nullptr, G(12, 16, kHandOverGuideX), E(52)};
 constexpr StoryLine kGameWon[] = {
     {"D2_21.wav", Corner(), E(52, 53)},
     {"D2_22.wav", Corner(), E(51), false, CueSquirrelCheers},
@@ -134,7 +132,7 @@ constexpr StoryStepRow kSteps[] = {
     Ask(12, kAskGame, QuestionGame),
     Tell(13, kGameDeclined),
     Tell(14, kGameAccepted),
-    {15, StepKind::Narration, kGameHandOver, 6, &kGameHandOverSkipped, QuestionGame, NoWalker(), -1, NoWalker()},
+    Tell(15, kGameHandOver),
     Tell(16, kGameWon),
     Ask(17, kAskReplay, QuestionReplay),
     Tell(18, kReplay),
