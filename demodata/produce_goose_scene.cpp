@@ -62,7 +62,7 @@ art::Picture World() {
   art::DrawPond(p, {kPondLeft + 90.0, 330, double(kPondRight - kPondLeft) + 60, 150});
   // The lake at the right, where the whale-fish jumps.
   art::DrawPond(p, {1560, 300, 420, 190}, art::Rgb(50, 110, 190));
-  // The turtle's stone, the dragonfly's bush, the squirrel's tree.
+  // The turtle's stone, the dragonfly's bush, the rabbit's tree.
   art::Ellipse(p, 430, 372, 70, 22, art::Rgb(150, 150, 140), art::Darker(art::Rgb(150, 150, 140)), 2);
   art::DrawBush(p, 1400, 300, 110);
   art::DrawTree(p, 1150, 320, 170, art::TreeKind::Round);
@@ -121,10 +121,10 @@ void WriteFigures(DemoTree& tree) {
     }
     art::DrawFigure(p, kWhale, {25, y, 100, 70}, pose);
   });
-  // The squirrel in the tree: 0..11 nibbles, 12..37 jumps and cheers.
-  WriteFrames(tree, SpriteSquirrel, 90, 120, 1110, 200, [](art::Picture& p, int f) {
+  // The rabbit under the tree: 0..11 nibbles, 12..37 jumps and cheers.
+  WriteFrames(tree, SpriteRabbit, 90, 120, 1110, 200, [](art::Picture& p, int f) {
     art::Pose pose = f < 12 ? PoseOf(art::Motion::Idle, 12, f) : PoseOf(art::Motion::Jump, 13, f - 12);
-    art::DrawFigure(p, art::kSquirrel, {10, 40, 70, 70}, pose);
+    art::DrawFigure(p, art::kRabbit, {10, 40, 70, 70}, pose);
     if (f >= 12 && f % 4 < 2) art::DrawFigure(p, art::kStar, {60, 5, 26, 26});
   });
   // The goose family's goslings paddling across the pond.
@@ -166,7 +166,7 @@ void WriteGosling(DemoTree& tree) {
   WriteFrames(tree, SpriteShadow, 60, 62, 0, 0,
               [](art::Picture& p, int f) { art::Ellipse(p, 30, 56, 24 - (f % 2), 5, art::Rgb(30, 70, 120, 200)); });
   // The walker turns into the gosling (0..7) and back (8..15), in a puff of stars.
-  WriteFrames(tree, SpriteBecomeGosling, 80, 150, -10, 0, [](art::Picture& p, int f) {
+  WriteFrames(tree, SpriteBecomeGosling, 80, 150, 0, 0, [](art::Picture& p, int f) {
     const double t =
         f < kBecomeFrames ? (f + 1) / double(kBecomeFrames) : 1 - (f - kBecomeFrames) / double(kBecomeFrames);
     const art::Picture child = art2::ChildPicture(0);

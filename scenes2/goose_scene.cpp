@@ -97,7 +97,7 @@ constexpr FigureRun kFigureRuns[] = {
     {7, SpriteStork, false, 24, 31, 27, 31, 2, 0, 23, DoneWhen::AfterRun, kStorkHello, nullptr, 100},
     {8, SpriteTurtle, true, 15, 28, 0, 0, 0, 0, 14, DoneWhen::Always, kTurtlePeeks, kTurtleHum, 100},
     {10, SpriteFish, false, 0, -1, 0, 0, 0, 0, 8, DoneWhen::Always, nullptr, kFishSplash, 200},
-    {16, SpriteSquirrel, true, 12, 37, 0, 0, 0, 0, 11, DoneWhen::Always, nullptr, nullptr, 100},
+    {16, SpriteRabbit, true, 12, 37, 0, 0, 0, 0, 11, DoneWhen::Always, nullptr, nullptr, 100},
 };
 enum FigurePhase { PhaseWaiting, PhaseRun, PhaseEncore, PhaseLoop };
 
@@ -308,7 +308,7 @@ void CGooseScene::StartFigure(int state) {
 void CGooseScene::RunCue(int state, int cue) {
   const FigureRun* f = FigureOf(state);
   if (!f || m_nFigurePhase != PhaseWaiting) return;
-  if (cue == CueTurtlePeeks || cue == CueSquirrelCheers) {
+  if (cue == CueTurtlePeeks || cue == CueRabbitCheers) {
     m_nFigurePhase = PhaseRun;
     if (state == 8) m_nFigureFrame = f->runFirst;
   }

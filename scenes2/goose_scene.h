@@ -12,7 +12,7 @@ namespace goose {
 const scene2::StoryStepRow* StorySteps(size_t* count);
 const scene2::Transition* StoryTransitions(size_t* count);
 // Cues the rows give their lines.
-enum GooseCue { CueNone, CueTurtlePeeks, CueSquirrelCheers };
+enum GooseCue { CueNone, CueTurtlePeeks, CueRabbitCheers };
 }  // namespace goose
 
 class CGooseScene : public CSecondSeriesScene {

@@ -32,7 +32,7 @@ enum GooseSprite {
   SpriteStork,          // "guan.rr": story point 1 and state 7
   SpriteDragonfly,      // "q01.rr": story point 3
   SpriteDragonfly2,     // "q02.rr": loaded, never drawn
-  SpriteSquirrel,       // "sq.rr": cheers after a won game
+  SpriteRabbit,         // "sq.rr": cheers after a won game
   SpriteTurtle,         // "tu.rr": story point 2 and state 8
   SpriteGosling,        // "er.rr": the walker on the pond; lent to the goose game
   SpriteBecomeGosling,  // "m-er.rr": walker to gosling (0..7) and back (8..15)
@@ -110,7 +110,7 @@ inline constexpr scene2::Narration kNarrations[] = {
     {"D2_19.wav", "Keep away from them."},
     {"D2_20.wav", "Off you go!"},
     {"D2_21.wav", "Well done! You found the eggs."},
-    {"D2_22.wav", "Look, the squirrel is cheering for you!"},
+    {"D2_22.wav", "Look, the rabbit is cheering for you!"},
     {"D2_23.wav", "Here we go again, into the pond!"},
     {"D2_24.wav", "Thank you for helping mother goose."},
     {"D2_25.wav", "Now you turn back into yourself."},
@@ -230,7 +230,7 @@ struct AmbientFigure {
   int hiddenIn[2];  // story states that draw it themselves (0: none)
 };
 inline constexpr AmbientFigure kAmbientFigures[] = {
-    {SpriteStork, 23, {1, 7}},    {SpriteTurtle, 14, {2, 8}}, {SpriteSquirrel, 11, {16, 0}},
+    {SpriteStork, 23, {1, 7}},    {SpriteTurtle, 14, {2, 8}}, {SpriteRabbit, 11, {16, 0}},
     {SpriteDragonfly, 9, {3, 0}}, {SpriteFish, 8, {4, 10}},   {SpriteDucklings, -1, {0, 0}},
 };
 // Sound zones by walker x, exclusive.

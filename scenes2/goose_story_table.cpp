@@ -90,7 +90,7 @@ constexpr StoryLine kGameHandOver[] = {
 };
 constexpr StoryLine kGameWon[] = {
     {"D2_21.wav", Corner(), E(52, 53)},
-    {"D2_22.wav", Corner(), E(51), false, CueSquirrelCheers},
+    {"D2_22.wav", Corner(), E(51), false, CueRabbitCheers},
 };
 constexpr StoryLine kAskReplay[] = {{nullptr, NoGuide(), E(52)}};
 constexpr StoryLine kReplay[] = {{"D2_23.wav", Corner(), E(23, 26)}};
