@@ -30,3 +30,4 @@ void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);
 void ProduceGooseScene(DemoTree& tree);
+void ProduceMonkeyGame(DemoTree& tree);

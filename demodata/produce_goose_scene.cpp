@@ -209,13 +209,7 @@ std::vector<uint8_t> FinalPanel() {
 
 void WriteSounds(DemoTree& tree) {
   for (const Narration& n : kNarrations) WriteDemoNarration(tree, In(kGooseSoundFolder, n.file), n.text);
-  for (const Narration& n : kPublicWords) WriteDemoNarration(tree, In(kPublicSoundFolder, n.file), n.text);
-  WriteDemoNarration(tree, In(kPublicSoundFolder, goose::kHelpNarration), kHelpText);
-  double pitch = 520.0;
-  for (const char* e : kPublicEffects) {
-    WriteDemoEffect(tree, In(kPublicEffectFolder, e), 300, pitch);
-    pitch *= 1.09;
-  }
+  double pitch = 600.0;
   for (const char* e : kSceneEffects) {
     WriteDemoEffect(tree, In(kGooseEffectFolder, e), 600, pitch);
     pitch *= 1.05;

@@ -119,7 +119,7 @@ CGooseScene::~CGooseScene() { Leave(); }
 
 std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
 
-CMiniGameStandIn* CGooseScene::MiniGame() { return m_pMainWnd ? m_pMainWnd->m_pGooseGame.get() : nullptr; }
+CSceneArtBorrower* CGooseScene::MiniGame() { return m_pMainWnd ? m_pMainWnd->m_pGooseGame.get() : nullptr; }
 
 uint32_t* CGooseScene::Progress() { return m_pMainWnd->m_currentUser.gooseProgress; }
 

@@ -35,7 +35,7 @@ class CGooseScene : public CSecondSeriesScene {
   int m_bHelpRequested = 0;
 
  protected:
-  CMiniGameStandIn* MiniGame() override;
+  CSceneArtBorrower* MiniGame() override;
   uint32_t* Progress() override;
   void LoadFigures() override;
   void JumpIntoGame() override;

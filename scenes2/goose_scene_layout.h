@@ -137,28 +137,14 @@ inline constexpr scene2::Narration kNarrations[] = {
 // The play question's own narration.
 inline constexpr char kGameQuestion[] = "D2_07.wav";
 
-// The questions and answer words of the public sound folder.
+// The questions, the answer words, the spoken help and the public effects
+// the goose scene plays are shared with the other story scenes: their
+// producers write them, so that each file has one text and one sound.
 inline constexpr char kLessonQuestion[] = "q1.wav";  // also the final question
 inline constexpr char kReplayQuestion[] = "q2.wav";
-inline constexpr scene2::Narration kPublicWords[] = {
-    {"q1.wav", "Would you like to fold this model?"},
-    {"q2.wav", "Do you want to play again?"},
-    {"yes1.wav", "Yes please!"},
-    {"no1.wav", "No, thank you."},
-    {"yes.wav", "Yes!"},
-    {"no.wav", "No."},
-    {"yes2.wav", "Yes, again!"},
-    {"no2.wav", "No more."},
-};
-// The spoken help, in the public sound folder.
 inline constexpr char kHelpNarration[] = "sc_30_1.wav";
-inline constexpr char kHelpText[] =
-    "Move the mouse to the edge of the picture to walk. On the pond you swim like a gosling. "
-    "Click on the animals to hear their story, and on the little guide to open the menu.";
 
-// Effects: these in scene2::kPublicEffectFolder, the rest in kGooseEffectFolder.
-inline constexpr const char* kPublicEffects[] = {"E-1sa.wav",  "E-1sb.wav",  "E2-5sa.wav",  "E2-7sf.wav",
-                                                 "E2-7sg.wav", "E2-7si.wav", "E2-8-Dsb.wav"};
+// Effects: the rest in kGooseEffectFolder.
 inline constexpr const char* kSceneEffects[] = {
     "D1-1-Asa.wav", "D1-1-Bsa.wav", "D1-2-Asa.wav", "D1-2-Asb.wav", "D1-2-Bsa.wav", "D2-6sa.wav",
     "D2-6sb.wav",   "D2-6sc.wav",   "D2-6sd.wav",   "D2-6se.wav",   "D3-1-Bsa.wav", "D3-2-Asa.wav",

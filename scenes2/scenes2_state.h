@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "scenes2/monkey_game_layout.h"
+
 namespace scene2 {
 
 // A story step's own counters; its start operation resets them.
@@ -48,6 +50,10 @@ struct Scenes2State {
     uint32_t guideClock[2] = {};
     uint32_t standClock = 0;
   } goose;
+  // The monkey game's: the fox's x at its previous step, the menu icon.
+  int monkeyFoxLastX = monkey::kFoxStart.x;
+  int menuIconFrame = monkey::kMenuIconFirstFrame;
+  uint32_t menuIconStep = 0;
 };
 
 Scenes2State& TheScenes2State();

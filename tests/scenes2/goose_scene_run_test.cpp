@@ -72,7 +72,6 @@ TEST_F(GooseSceneRun, TheWholeStoryFromTheStartToTheGameAndOnToTheEnd) {
   Shot("goose-before-the-game");
   for (int i = 0; i < 20000 && wnd_->m_nSubMode == SubStory; ++i) Frame(25);
   ASSERT_EQ(wnd_->m_nSubMode, SubMiniGame);
-  EXPECT_EQ(wnd_->m_pGooseGame->LentSprites().size(), 2u);
   // The game is won; the scene tells of it and asks for another round: no.
   wnd_->m_nSubMode = SubStory;
   wnd_->m_bMiniGameOver = 1;

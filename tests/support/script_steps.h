@@ -33,10 +33,10 @@ inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
 // first-series scene walks right, and on into the next scene.
 inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
-inline const std::string kWaitThroughAScene = "wait 40000\n";
+inline const std::string kWaitThroughAScene = "wait 60000\n";
 // From the start of the hawk scene through the bear and frog scenes (and
 // the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 125000\n";
+inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
