@@ -24,7 +24,6 @@ class CBearScene;
 class CFrogScene;
 class CFoxScene;
 class CGooseScene;
-class CGooseSceneStandIn;
 class CMonkeyGame;
 class CGooseGame;
 class CModelScreen;
@@ -106,7 +105,6 @@ class CMainWnd : public CDirectDrawWnd {
   ScreenPtr<CFrogScene> m_pFrogScene;
   ScreenPtr<CFoxScene> m_pFoxScene;
   ScreenPtr<CGooseScene> m_pGooseScene;
-  ScreenPtr<CGooseSceneStandIn> m_pGooseStandIn;  // runs in the goose story's place for now
   ScreenPtr<CMonkeyGame> m_pMonkeyGame;
   ScreenPtr<CGooseGame> m_pGooseGame;
   ScreenPtr<CModelScreen> m_pModelScreen;

@@ -44,7 +44,6 @@ class CVelmoraScreens final : public CScreenWiring {
     wnd.m_pGooseGame = MakeScreen<CGooseGame>();
     wnd.m_pFoxScene = MakeScreen<CFoxScene>();
     wnd.m_pGooseScene = MakeScreen<CGooseScene>();
-    wnd.m_pGooseStandIn = MakeScreen<CGooseSceneStandIn>();
     wnd.m_pTeachScreen = MakeScreen<CTeachScreen>();
     wnd.m_pModelScreen = MakeScreen<CModelScreen>();
   }
@@ -73,7 +72,7 @@ class CVelmoraScreens final : public CScreenWiring {
         if (mode == ModeFox) {
           Visit(*wnd.m_pFoxScene, w, in);
         } else {
-          Visit(*wnd.m_pGooseStandIn, w, in);
+          Visit(*wnd.m_pGooseScene, w, in);
         }
         break;
       case FrameRoute::MiniGame:
