@@ -20,6 +20,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"printable pictures and printer dialog", ProducePrintPictures},
     {"second-series shared sprites", ProduceSecondSeriesShared},
     {"fox scene", ProduceFoxScene},
+    {"goose scene", ProduceGooseScene},
     {"monkey game", ProduceMonkeyGame},
 };
 

@@ -30,4 +30,5 @@ void ProduceHawkScene(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);
+void ProduceGooseScene(DemoTree& tree);
 void ProduceMonkeyGame(DemoTree& tree);

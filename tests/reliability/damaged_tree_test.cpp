@@ -131,7 +131,7 @@ class OpenedFiles {
 std::string ScenesPlaythrough() {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
   script += steps::kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
-  script += "wait 2500\n" + steps::kClickRightEdge;  // the goose's edge leads home directly
+  script += steps::kThroughTheGooseAndQuit;  // the goose's right end leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\nquit\n";
   return script;
 }
