@@ -15,6 +15,9 @@
 #include "lessons/model_screen_layout.h"
 #include "lessons/printer_dialog_layout.h"
 #include "lessons/teach_screen_layout.h"
+#include "scenes1/hawk_scene_layout.h"
+#include "scenes1/scene_panels_layout.h"
+#include "scenes2/goose_scene_layout.h"
 #include "scenes2/monkey_game_layout.h"
 #include "shell/main_wnd_layout.h"
 #include "shell/user_screen_layout.h"
@@ -50,16 +53,18 @@ inline std::string Sound(const std::string& path) { return "sound " + path + " l
 inline std::string Mode(int mode, int sub = 0) { return "mode " + std::to_string(mode) + " " + std::to_string(sub); }
 
 // A scene's menu, opened by `openIt` (a click on the guide), then its scene
-// button `button` (the menu's items and buttons lie where the main window's
-// do). The pointer rests on the scenes item until its name is spoken: the
-// menu is open.
-inline std::string SceneButtonOfTheMenu(const std::string& openIt, int button) {
-  return openIt + Wait(800) + steps::MoveTo(steps::kMenuScenesRect) + Wait(700) +
-         Until(Sound("..\\wav\\public\\select02.wav")) + steps::kMenuScenes + Wait(500) + steps::SceneButton(button) +
-         Wait(500);
+// button `button`. The pointer rests on the scenes item until its name is
+// spoken: the menu is open.
+inline std::string SceneButtonOfTheMenu(const std::string& openIt, const plat::Rect& scenesItem,
+                                        const plat::Rect& sceneButton) {
+  return openIt + Wait(800) + steps::MoveTo(scenesItem) + Wait(700) + Until(Sound("..\\wav\\public\\select02.wav")) +
+         steps::ClickAt(scenesItem) + Wait(500) + steps::ClickAt(sceneButton) + Wait(500);
 }
 // The first-series guide waits right of the child where a scene starts.
-inline const std::string kClickTheFirstSeriesGuide = "click 140 236\n";
+inline std::string FirstSeriesSceneButton(int button) {
+  return SceneButtonOfTheMenu("click 140 236\n", kSceneMenuItemRects[ItemScenes], kSceneRowButtonRects[button]);
+}
+inline const std::string kRestInTheMiddle = "move 320 240\n";
 
 inline Stage StartScreen() {
   return {"the start screen: a new user",
@@ -90,21 +95,65 @@ inline Stage Story(Way way) {
   return s;
 }
 
-// A first-series scene: walked through to its right end, which takes
-// `walkMs` from its start, and through the transition into the next (the
-// pointer moved away while the transition runs, so that the child stands
-// at the next scene's start), or left by its menu's scene button.
+// The end of a first-series scene: walked off its right end, which takes
+// `walkMs`, and through the transition into the next (the pointer moved
+// away while the transition runs, so that the child stands at the next
+// scene's start).
+inline std::string WalkOffTheRightEnd(int walkMs, int morph) {
+  return steps::kPointRight + Wait(walkMs) + Until(Mode(morph)) + steps::kParkThePointer + Wait(8500);
+}
+
+// A first-series scene still without figures of its own: walked through,
+// or left by its menu's scene button.
 inline Stage FirstSeriesScene(const std::string& name, const std::string& shot, int mode, int morph, int next,
                               int walkMs, Way way) {
-  Stage s{name, Wait(1500) + Shot(shot), {}, shot};
+  Stage s{name, Until(Mode(mode)) + Wait(1500) + Shot(shot), {}, shot};
   if (way == Way::Whole) {
-    s.script += steps::kPointRight + Wait(walkMs) + Until(Mode(morph)) + steps::kParkThePointer + Wait(8500);
+    s.script += WalkOffTheRightEnd(walkMs, morph);
     s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(morph), Mode(next)};
   } else {
     const int button = next == ModeBear ? 1 : next == ModeFrog ? 2 : 3;
-    s.script += SceneButtonOfTheMenu(kClickTheFirstSeriesGuide, button);
+    s.script += FirstSeriesSceneButton(button);
     s.shows = {"user saved mode=" + std::to_string(mode) + " ", Mode(next)};
   }
+  return s;
+}
+
+inline std::string HawkSound(const std::string& name) { return Sound(std::string(kHawkNarrationFolder) + name); }
+
+// The hawk's farmyard: the cock's story at once, clicked again for its
+// retell and its question, answered into the lesson and back; on past the
+// dog to the goose in the middle, where the hawk lands and the guide
+// offers the game, taken; the game, the dog run about the yard; the
+// replay declined and the
+// closing; the butterfly's and the peacock's stories on the walk out into
+// the wood. (A dog that keeps a chick guarded wins; these runs lose.)
+inline Stage HawkScene(Way way) {
+  if (way == Way::Short) return FirstSeriesScene("the hawk scene", "hawk", ModeHawk, 0, ModeBear, 0, way);
+  Stage s{"the hawk scene", Until(Mode(ModeHawk)) + Wait(1500) + Shot("hawk"), {}, "hawk"};
+  s.script += steps::kPointRight + Wait(600) + kRestInTheMiddle + Wait(20000) + "click 202 356\n" + Wait(14000) +
+              steps::ClickAt(kAnswerYesRect) + Wait(3000) + steps::kBackFromTheLesson + Wait(2000);
+  s.script += steps::kPointRight + Wait(52000) + steps::PressEverySecond(8, 114, 300, steps::kPointRight);
+  s.script += steps::PressEverySecond(2, 114, 300, "move 400 300\n") + Shot("hawkgame");
+  // The dog run about the yard; the hawk still takes both chicks.
+  for (int i = 0; i < 16; ++i) s.script += "move 120 300\nwait 3000\nmove 480 300\nwait 3000\n";
+  s.script += Wait(10000) + steps::PressEverySecond(15, 600, 396, kRestInTheMiddle) + Wait(40000) + "click 50 50\n" +
+              Wait(1000);
+  s.script += WalkOffTheRightEnd(42000, ModeMorphToBear);
+  s.shows = {HawkSound("E1_01.wav"),
+             HawkSound("E1_05.wav"),
+             Mode(ModeHawk, SubLesson),
+             Mode(ModeHawk),
+             HawkSound("E2_01.wav"),
+             HawkSound("E2_09.wav"),
+             Sound("..\\SoundEffect\\public\\E2-7sg.wav"),
+             Sound("..\\wav\\public\\Q2.wav"),
+             HawkSound("E2_39.wav"),
+             HawkSound("E3_01.wav"),
+             HawkSound("E3_12.wav"),
+             "user saved mode=3 ",
+             Mode(ModeMorphToBear),
+             Mode(ModeBear)};
   return s;
 }
 
@@ -118,9 +167,13 @@ inline std::string No(scene2::QuestionKind q) { return steps::ClickAt(scene2::kY
 // the menu to the goose scene.
 inline Stage FoxScene(Games games, Way way) {
   if (way == Way::Short) {
+    // Home by the fox's menu: the goose's guide is busy with its
+    // introductions for longer than a short visit lasts.
     return {"the fox scene",
-            Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + SceneButtonOfTheMenu(steps::ClickTheGuide(0), 4),
-            {Mode(ModeGoose)},
+            Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + steps::ClickTheGuide(0) + Wait(800) +
+                steps::MoveTo(steps::kMenuHomeRect) + Wait(700) + Until(Sound("..\\wav\\public\\select06.wav")) +
+                steps::kMenuHome + Wait(1000),
+            {Mode(ModeStart)},
             "fox"};
   }
   Stage s{"the fox scene", "", {FoxSound("f1_01"), FoxSound("f1_05"), Sound("..\\Wav\\public\\q1.wav")}, "fox"};
@@ -130,28 +183,33 @@ inline Stage FoxScene(Games games, Way way) {
   s.shows.insert(s.shows.end(), {Mode(ModeFox, SubLesson), Mode(ModeFox), Mode(ModeFox, SubMiniGame)});
   s.script += steps::kOnToTheMonkeyGame;
   if (games == Games::Won) {
-    s.script += steps::JumpOnTheSpot(7000) + Shot("monkey") + steps::JumpOnTheSpot(13000) + Wait(15000);
+    s.script += steps::JumpOnTheSpot(1000) + Shot("monkey") + steps::JumpOnTheSpot(13000) + Wait(15000);
     s.shows.insert(s.shows.end(), {Sound("..\\SoundEffect\\public\\E2-7sf.wav"), FoxSound("f2_15")});
   } else {
     s.script += steps::JumpOnTheSpot(6000) + Shot("monkey") + steps::kGiveUpTheGame + Wait(10000);
     s.shows.insert(s.shows.end(), {Sound("..\\SoundEffect\\public\\E2-7sg.wav"), FoxSound("f2_24")});
   }
   s.script += No(scene2::QuestionReplay) + Wait(15000) + "click 10 10\n" + Wait(3000);
-  s.script += steps::kThroughTheFoxToTheGoose;
+  // On from the swings to the wood's end, declining what is offered on the
+  // way; the clicks end before the goose scene begins, where the walk goes on.
+  s.script += "move 600 395\n" + steps::PressEverySecond(50, 600, 395, "");
   s.shows.insert(s.shows.end(), {Mode(ModeFox), Mode(ModeMorphToGoose), Mode(ModeGoose)});
   return s;
 }
 
+inline std::string GooseSound(const std::string& name) { return Sound("..\\Wav\\goose\\" + name); }
+
 // The goose scene: a question into its lesson and back, its game won or
-// lost, then home.
+// lost, then on to the world's right end, which leads home. The short way
+// goes home by the menu.
 inline Stage GooseScene(Games games) {
-  Stage s{"the goose scene", Wait(2500) + Shot("goose"), {}, "goose"};
-  s.script += steps::ClickAt(standin::Button(0, 0)) + Wait(1500) + steps::kBackFromTheLesson + Wait(1500);
-  s.script += steps::kPlayTheGame + Wait(1000) + Shot("goosegame");
-  s.script += (games == Games::Won ? steps::ClickAt(standin::Button(0, 1)) : steps::kLoseTheGame) + Wait(1000);
-  s.script += steps::kGoHome + Wait(1000);
-  s.shows.insert(s.shows.end(), {Mode(ModeGoose, SubLesson), Mode(ModeGoose), Mode(ModeGoose, SubMiniGame),
-                                 Mode(ModeGoose), Mode(ModeStart)});
+  Stage s{"the goose scene", Until(Mode(ModeGoose)) + Wait(2500) + Shot("goose"), {}, "goose"};
+  s.script += steps::kThroughTheGooseToItsGame + Shot("goosegame") +
+              (games == Games::Won ? steps::kWinTheGooseGame : steps::kLoseTheGooseGame);
+  s.script += Wait(20000) + steps::kDeclineTheGooseReplay + Wait(30000) + steps::kWalkOnFromTheGooseFinal + Wait(95000);
+  s.shows = {GooseSound("d1_01.wav"), GooseSound("D2_07.wav"),          Mode(ModeGoose, SubMiniGame),
+             Mode(ModeGoose),         Sound("..\\Wav\\public\\q1.wav"), GooseSound("D3_01.wav"),
+             Mode(ModeStart)};
   return s;
 }
 
@@ -192,23 +250,26 @@ inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
 }
 
 // The scores the user file keeps at the end: a new user's, with 5 more for
-// each game won and 5 less for each lost (the short way plays only the
-// goose's game).
+// each game won and 5 less for each lost (the hawk's is lost in both
+// runs; the short way plays no game but the goose's).
 inline std::vector<int> FinalScores(Games games, Way way) {
   const int played = games == Games::Won ? 30 : 20;
-  return {25, 25, 25, way == Way::Whole ? played : 25, played};
+  if (way == Way::Short) return {25, 25, 25, 25, 25};
+  return {20, 25, 25, played, played};
 }
 
 inline std::vector<Stage> Stages(Games games, Way way) {
-  return {StartScreen(),
-          Story(way),
-          FirstSeriesScene("the hawk scene", "hawk", ModeHawk, ModeMorphToBear, ModeBear, 52500, way),
-          FirstSeriesScene("the bear scene", "bear", ModeBear, ModeMorphToFrog, ModeFrog, 34000, way),
-          FirstSeriesScene("the frog scene", "frog", ModeFrog, ModeMorphToFox, ModeFox, 32500, way),
-          FoxScene(games, way),
-          GooseScene(games),
-          ModelsAndALesson(way),
-          Quit(games)};
+  std::vector<Stage> stages = {
+      StartScreen(),
+      Story(way),
+      HawkScene(way),
+      FirstSeriesScene("the bear scene", "bear", ModeBear, ModeMorphToFrog, ModeFrog, 34000, way),
+      FirstSeriesScene("the frog scene", "frog", ModeFrog, ModeMorphToFox, ModeFox, 32500, way),
+      FoxScene(games, way)};
+  if (way == Way::Whole) stages.push_back(GooseScene(games));
+  stages.push_back(ModelsAndALesson(way));
+  stages.push_back(Quit(games));
+  return stages;
 }
 
 // The stages' scripts as one, the shots written into `shots` (a folder,

@@ -91,7 +91,9 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
       WritePpm(std::string(keep) + "/InAWindow/" + name + ".ppm", shown);
     }
   }
-  EXPECT_EQ(shots.size(), 9u);
+  size_t taken = 0;
+  for (size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at + 1)) ++taken;
+  EXPECT_EQ(shots.size(), taken);
 }
 
 }  // namespace
