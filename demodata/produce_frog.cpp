@@ -27,14 +27,19 @@ const art::Figure kCat{"\U0001F408", art::Rgb(230, 160, 80)};
 const art::Figure kCrab{"\U0001F980", art::Rgb(220, 70, 50)};
 const art::Figure kFly{"\U0001FAB0", art::Rgb(60, 60, 70)};
 
+// The hares stand on their rows: their feet level with the food's middle.
+constexpr int kHareFeetDrop = 50;
+
 const art::Colour kChildRing = art::Rgb(250, 210, 40);
 const art::Colour kRivalRing = art::Rgb(150, 80, 200);
 
 std::string Own(const char* file) { return std::string(kFrogSceneFolder) + file; }
 
-void WriteSprite(DemoTree& tree, const char* file, std::vector<RrFrameArt> frames, int delayMs) {
+void WriteSprite(DemoTree& tree, const char* file, std::vector<RrFrameArt> frames, int delayMs,
+                 bool oneFrameBuffer = false) {
   RrSpriteArt sprite;
   sprite.frames = std::move(frames);
+  sprite.oneFrameBuffer = oneFrameBuffer;  // a strip of wide frames would be too wide
   sprite.frameDelay = uint16_t(delayMs);
   tree.Write(Own(file), EncodeRr(sprite));
 }
@@ -78,7 +83,7 @@ art::Pose AnimalPose(ClipLook look, int index, bool faceRight) {
 
 // A game animal: every frame its clip table names, on its ring.
 void WriteAnimal(DemoTree& tree, const char* file, const art::Figure& figure, const ActorClip* clips, int count,
-                 int frames, int w, int h, art::Colour ring, bool facesRightAtRest) {
+                 int frames, int w, int h, art::Colour ring, bool facesRightAtRest, int dy = 0) {
   std::vector<RrFrameArt> out;
   for (int f = 0; f < frames; ++f) {
     ClipLook look = LookNod;
@@ -95,7 +100,7 @@ void WriteAnimal(DemoTree& tree, const char* file, const art::Figure& figure, co
     art::Picture p(w, h);
     art::Ellipse(p, w / 2.0, h - 6, w * 0.42, 5, art::Lighter(ring, 0.3), ring, 2);
     art::DrawFigure(p, figure, {4, 2, double(w - 8), double(h - 8)}, AnimalPose(look, index, facesRightAtRest));
-    out.push_back(Frame(p));
+    out.push_back(Frame(p, 0, dy));
   }
   WriteSprite(tree, file, std::move(out), 90);
 }
@@ -153,7 +158,7 @@ void WriteFood(DemoTree& tree) {
     pose.tilt = f >= kFoodGivesUpFrame ? (f - kFoodGivesUpFrame) * 6 : 0;
     art::DrawFigure(p, f < 10 ? art::kFlower : art::kCarrot, {8, 4, 44, 50}, pose);
     if (f >= kFoodGivesUpFrame) art::Ellipse(p, 30, 30, 22, 22, art::Rgb(120, 100, 80, 90));
-    frames.push_back(Frame(p, 0, -20));
+    frames.push_back(Frame(p));
   }
   WriteSprite(tree, "food.rr", std::move(frames), 100);
 }
@@ -166,7 +171,7 @@ void WriteWater(DemoTree& tree) {
     art::FillBox(p, {0, 0, 560, 6}, art::Mix(art::kWater, art::kWhite, (f % 4) * 0.1));
     water.push_back(Frame(p));
   }
-  WriteSprite(tree, "water.rr", std::move(water), 50);
+  WriteSprite(tree, "water.rr", std::move(water), 50, true);
   for (int half = 0; half < 2; ++half) {
     std::vector<RrFrameArt> gauge;
     for (int f = 0; f < kGaugeHalf; ++f) {
@@ -237,9 +242,9 @@ void ProduceFrogScene(DemoTree& tree) {
   WriteAnimal(tree, "fo.rr", art::kFrog, kRivalFrogClips, int(std::size(kRivalFrogClips)), 22, 64, 60, kRivalRing,
               false);
   WriteAnimal(tree, "hare01.rr", art::kRabbit, kPlayerHareClips, int(std::size(kPlayerHareClips)), 18, 90, 72,
-              kChildRing, true);
+              kChildRing, true, kHareFeetDrop);
   WriteAnimal(tree, "hare02.rr", art::kRabbit, kRivalHareClips, int(std::size(kRivalHareClips)), 18, 90, 72, kRivalRing,
-              true);
+              true, kHareFeetDrop);
   WriteFlies(tree);
   WriteScaleAndMarker(tree);
   WriteFood(tree);

@@ -129,7 +129,13 @@ void CFrogScene::RunGameIntro() {
 }
 
 void CFrogScene::ShowAnimal() {
-  // A skipped instruction may start the round before the turning clip ended.
+  // Instructions skipped early start the round before the turn into the
+  // animal, or before its clip has ended: the child plays as the animal all
+  // the same, where it stands.
+  const bool fly = GameKind() == kFrogFlyGame;
+  if (!m_bMorphToFrog && !m_bMorphToHare && !(fly ? m_bAvatarFrog : m_bAvatarHare)) {
+    (fly ? m_bMorphToFrog : m_bMorphToHare) = 1;
+  }
   if (m_bMorphToFrog || m_bMorphToHare) OnAvatarClipEnd();
 }
 

@@ -270,3 +270,75 @@ TEST_F(FrogGameTest, AFrameDelayOfZeroNeverDivides) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrogDialogueTest : public FrogGameTest {};
+
+TEST_F(FrogDialogueTest, AQuitRoundSpeaksTheLossAsksAgainAndOnNoTurnsBackToTheChoice) {
+  StartRound(kFrogFlyGame);
+  ScriptedFrog& f = Pond();
+  f.m_nSavedAvatarX = 1750;
+  f.m_nSavedScrollX = 1100;
+  f.m_bAvatarFrog = 1;
+  f.EndMiniGame(false);  // the menu's quit item
+  ASSERT_TRUE(f.m_bLossSequence);
+  ASSERT_TRUE(FramesUntil([&] { return f.m_bReplayPending != 0; }, 2000));
+  ASSERT_TRUE(FramesUntil([&] { return f.m_guide.m_nState == kGuideAskingState; }, 200)) << f.m_guide.m_nState;
+  f.pointerX = 600;         // at the right edge: the avatar would walk if it could
+  f.HandlePress(550, 340);  // No
+  EXPECT_TRUE(f.m_bStopChosen);
+  EXPECT_TRUE(f.m_bWalkBlocked);
+  ASSERT_TRUE(FramesUntil([&] { return f.m_bChoicePanel != 0; }, 3000));
+  EXPECT_FALSE(f.m_bAvatarFrog);
+  EXPECT_EQ(f.m_nAvatarX, kFrogRestoreAvatarX);
+  EXPECT_EQ(f.m_nGuideX, kFrogRestoreGuideX);
+  EXPECT_EQ(f.m_nScrollX, 1100);
+  EXPECT_EQ(f.m_avatar.m_nState, 35);
+  Frames(20);
+  EXPECT_EQ(f.m_nAvatarX, kFrogRestoreAvatarX) << "walks only once the panel is closed";
+}
+
+}  // namespace
+
+namespace {
+
+class FrogIntroTest : public FrogGameTest {
+ protected:
+  // The invitation of the fly game, answered Yes.
+  ScriptedFrog& AnsweredYes() {
+    EnterMode(ModeFrog);
+    ScriptedFrog& f = Pond();
+    f.UseTimers(&timers_);
+    f.UseDice(&dice_);
+    f.m_nGameKindBit = 1;
+    f.m_progress[kFrogGame1Flag] = 1;
+    f.m_bGameOfferPending = 1;
+    f.HandlePress(114, 280);
+    return f;
+  }
+};
+
+TEST_F(FrogIntroTest, YesLeadsThroughTheInstructionsIntoARoundAsTheFrog) {
+  ScriptedFrog& f = AnsweredYes();
+  EXPECT_TRUE(f.m_bIntroRunning);
+  ASSERT_TRUE(FramesUntil([&] { return f.m_bGameRunning != 0; }, 3000));
+  EXPECT_TRUE(f.m_bAvatarFrog);
+  EXPECT_GE(f.m_nSavedScrollX, 0) << "where the round began is kept";
+  EXPECT_EQ(f.m_nScrollX, kMiniGameStartScroll);
+  f.EndMiniGame(false);
+  Frame();
+  EXPECT_TRUE(f.m_bAvatarFrog) << "the animal stays for the result";
+  EXPECT_TRUE(f.m_bAvatarHidden);
+}
+
+TEST_F(FrogIntroTest, APressDuringTheSpokenInstructionsSkipsToTheShortStart) {
+  ScriptedFrog& f = AnsweredYes();
+  ASSERT_TRUE(FramesUntil([&] { return f.m_nSequenceStep >= 3; }, 3000));
+  f.HandlePress(320, 200);
+  EXPECT_EQ(f.m_nSequenceStep, 101);
+  ASSERT_TRUE(FramesUntil([&] { return f.m_bGameRunning != 0; }, 3000));
+  EXPECT_TRUE(f.m_bAvatarFrog);
+}
+
+}  // namespace

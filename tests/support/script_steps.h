@@ -35,8 +35,15 @@ inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
 inline const std::string kWaitThroughAScene = "wait 60000\n";
 // From the start of the hawk scene through the bear and frog scenes (and
-// the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
+// the transitions) into the fox scene. A click at the right of the picture
+// every second answers No when a scene's guide offers its game (the No lies
+// there), and the stories on the way are heard out.
+inline std::string WalkHawkToFox() {
+  std::string s = kPointRight;
+  for (int i = 0; i < 200; ++i) s += "click 600 300\nwait 1000\n";
+  return s;
+}
+inline const std::string kWalkHawkToFox = WalkHawkToFox();
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
