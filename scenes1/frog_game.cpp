@@ -18,6 +18,29 @@ int CFrogScene::Roll(bool reseed) {
   return m_pDice->Roll();
 }
 
+void CFrogScene::GameActorTo(CActorAnim& actor, int state, const ActorClip* clips, int count, int sprite,
+                             const char* takeOffSound) {
+  actor.m_nState = state;
+  ApplyClip(actor, FindClip(clips, count, state), Sprite(sprite));
+  if (state == 1) Play(takeOffSound);
+}
+
+bool CFrogScene::StepDue(CSprite* s, uint32_t now) {
+  if (!s || now - s->m_dwLastStep <= uint32_t(StepDelay(s))) return false;
+  s->m_dwLastStep = now;
+  return true;
+}
+
+bool CFrogScene::DrawAndStep(CActorAnim& actor, int sprite, POINT at, uint32_t now, bool withDy) {
+  CSprite* s = Sprite(sprite);
+  if (!s) return false;
+  const SpriteFrame& f = FrameOf(sprite, actor.m_nFrame);
+  if (m_pBackBuffer && actor.m_nFrame >= 0) {
+    s->DrawFrame(m_pBackBuffer, actor.m_nFrame, at.x + f.dx, at.y + (withDy ? f.dy : 0), false);
+  }
+  return StepDue(s, now) && ++actor.m_nFrame > actor.m_nLoopLast;
+}
+
 bool CFrogScene::PopGameEvent(MouseEvent* event) { return m_pCursor && m_pCursor->PopMouseEvent(event); }
 
 void CFrogScene::PublishTimerView() {

@@ -7,12 +7,6 @@
 #include "platform/clock.h"
 #include "scenes1/frog_scene.h"
 
-namespace {
-
-int Delay(const CSprite* s) { return s ? std::max(1, s->m_nFrameDelay) : 1; }
-
-}  // namespace
-
 void CFrogScene::SetFlyClip(CFlyItem& fly) {
   const FlyFrames& f = kFlyFrames[std::clamp(fly.kind, 0, kFlyKinds - 1)];
   const bool left = fly.anim.m_nState == 1;
@@ -21,24 +15,12 @@ void CFrogScene::SetFlyClip(CFlyItem& fly) {
   fly.anim.m_nFrame = fly.anim.m_nLoopFirst;
 }
 
-void CFrogScene::SetPlayerFrogAnim() {
-  ApplyClip(m_playerFrog, FindClip(kPlayerFrogClips, m_playerFrog.m_nState), Sprite(kFrogPlayerFrogSprite));
-  if (m_playerFrog.m_nState == 1) Play(kFrogTakeOffSound);
-}
-
-void CFrogScene::SetRivalFrogAnim() {
-  ApplyClip(m_rivalFrog, FindClip(kRivalFrogClips, m_rivalFrog.m_nState), Sprite(kFrogRivalFrogSprite));
-  if (m_rivalFrog.m_nState == 1) Play(kFrogTakeOffSound);
-}
-
 void CFrogScene::PlayerFrogTo(int state) {
-  m_playerFrog.m_nState = state;
-  SetPlayerFrogAnim();
+  GameActorTo(m_playerFrog, state, kPlayerFrogClips, kFrogPlayerFrogSprite, kFrogTakeOffSound);
 }
 
 void CFrogScene::RivalFrogTo(int state) {
-  m_rivalFrog.m_nState = state;
-  SetRivalFrogAnim();
+  GameActorTo(m_rivalFrog, state, kRivalFrogClips, kFrogRivalFrogSprite, kFrogTakeOffSound);
 }
 
 void CFrogScene::QueuePlayerFrogAnim(int state) {
@@ -147,17 +129,8 @@ void CFrogScene::CatchCheck() {
 
 void CFrogScene::UpdatePlayerFrog(uint32_t now) {
   HandleFrogInput();
-  CSprite* s = Sprite(kFrogPlayerFrogSprite);
-  if (!s) return;
   const int state = m_playerFrog.m_nState;
-  const SpriteFrame& f = FrameOf(kFrogPlayerFrogSprite, m_playerFrog.m_nFrame);
-  const int dy = (state == 2 || state == 3) ? 0 : f.dy;
-  if (m_pBackBuffer && m_playerFrog.m_nFrame >= 0) {
-    s->DrawFrame(m_pBackBuffer, m_playerFrog.m_nFrame, m_ptPlayerFrog.x + f.dx, m_ptPlayerFrog.y + dy, false);
-  }
-  if (now - s->m_dwLastStep <= uint32_t(Delay(s))) return;
-  s->m_dwLastStep = now;
-  if (++m_playerFrog.m_nFrame > m_playerFrog.m_nLoopLast) {
+  if (DrawAndStep(m_playerFrog, kFrogPlayerFrogSprite, m_ptPlayerFrog, now, state != 2 && state != 3)) {
     switch (state) {
       case 0:
         m_playerFrog.m_nFrame = m_playerFrog.m_nLoopLast;
@@ -177,27 +150,21 @@ void CFrogScene::UpdatePlayerFrog(uint32_t now) {
       case 6:
       case 7:
         m_bEndCheck = 1;
-        if (m_playerFrog.m_nQueuedState != -1) {
-          const int next = m_playerFrog.m_nQueuedState;
-          m_playerFrog.m_nQueuedState = -1;
-          PlayerFrogTo(next);
-        } else {
-          m_playerFrog.m_nFrame = m_playerFrog.m_nLoopFirst;
-        }
+        QueuedOrLoop(m_playerFrog, [this](int next) { PlayerFrogTo(next); });
         break;
       default:
         m_playerFrog.m_nFrame = m_playerFrog.m_nLoopFirst;
         break;
     }
   }
-  s->m_nFrame = m_playerFrog.m_nFrame;
+  if (CSprite* s = Sprite(kFrogPlayerFrogSprite)) s->m_nFrame = m_playerFrog.m_nFrame;
 }
 
 int CFrogScene::PredictFlyX(const CFlyItem& fly) const {
   const int riseFrames = (kRivalFrogY - fly.y) / kFrogJumpStep;
-  const uint32_t riseTime = uint32_t(riseFrames * Delay(Sprite(kFrogRivalFrogSprite)));
+  const uint32_t riseTime = uint32_t(riseFrames * StepDelay(Sprite(kFrogRivalFrogSprite)));
   const uint32_t steps =
-      (plat::TimeGetTime() + riseTime - uint32_t(fly.anim.m_nStepTime)) / uint32_t(Delay(Sprite(kFrogFlySprite)));
+      (plat::TimeGetTime() + riseTime - uint32_t(fly.anim.m_nStepTime)) / uint32_t(StepDelay(Sprite(kFrogFlySprite)));
   return fly.x + int(steps) * fly.speed;
 }
 
@@ -263,15 +230,7 @@ void CFrogScene::RivalCatchCheck() {
 
 void CFrogScene::UpdateRivalFrog(uint32_t now) {
   MoveRivalFrog();
-  CSprite* s = Sprite(kFrogRivalFrogSprite);
-  if (!s) return;
-  const SpriteFrame& f = FrameOf(kFrogRivalFrogSprite, m_rivalFrog.m_nFrame);
-  if (m_pBackBuffer && m_rivalFrog.m_nFrame >= 0) {
-    s->DrawFrame(m_pBackBuffer, m_rivalFrog.m_nFrame, m_ptRivalFrog.x + f.dx, m_ptRivalFrog.y + f.dy, false);
-  }
-  if (now - s->m_dwLastStep <= uint32_t(Delay(s))) return;
-  s->m_dwLastStep = now;
-  if (++m_rivalFrog.m_nFrame > m_rivalFrog.m_nLoopLast) {
+  if (DrawAndStep(m_rivalFrog, kFrogRivalFrogSprite, m_ptRivalFrog, now)) {
     switch (m_rivalFrog.m_nState) {
       case 0:
         RivalFrogTo(1);
@@ -296,22 +255,16 @@ void CFrogScene::UpdateRivalFrog(uint32_t now) {
         RivalFrogTo(Roll() % 2 == 0 ? 6 : 7);
         break;
       default:
-        if (m_rivalFrog.m_nQueuedState != -1) {
-          const int next = m_rivalFrog.m_nQueuedState;
-          m_rivalFrog.m_nQueuedState = -1;
-          RivalFrogTo(next);
-        } else {
-          m_rivalFrog.m_nFrame = m_rivalFrog.m_nLoopFirst;
-        }
+        QueuedOrLoop(m_rivalFrog, [this](int next) { RivalFrogTo(next); });
         break;
     }
   }
-  s->m_nFrame = m_rivalFrog.m_nFrame;
+  if (CSprite* s = Sprite(kFrogRivalFrogSprite)) s->m_nFrame = m_rivalFrog.m_nFrame;
 }
 
 void CFrogScene::UpdateFlies(uint32_t now) {
   CSprite* s = Sprite(kFrogFlySprite);
-  const uint32_t delay = uint32_t(Delay(s));
+  const uint32_t delay = uint32_t(StepDelay(s));
   for (size_t i = 0; i < m_flies.size();) {
     CFlyItem& fly = m_flies[i];
     if (s) s->m_nFrame = fly.anim.m_nFrame;
@@ -334,8 +287,7 @@ void CFrogScene::DrawJumpMarker(uint32_t now) {
   if (!s || s->IsEmpty()) return;
   const SpriteFrame& f = FrameOf(kFrogMarkerSprite, s->m_nFrame);
   if (m_pBackBuffer) s->DrawFrame(m_pBackBuffer, s->m_nFrame, kFrogMarkerX + f.dx, m_nJumpBar + f.dy, false);
-  if (now - s->m_dwLastStep <= uint32_t(Delay(s))) return;
-  s->m_dwLastStep = now;
+  if (!StepDue(s, now)) return;
   const int last = s->m_nLoopLast > s->m_nLoopFirst ? s->m_nLoopLast : s->m_nFrameCount - 1;
   if (++s->m_nFrame > last) s->m_nFrame = s->m_nLoopFirst <= last ? s->m_nLoopFirst : 0;
 }

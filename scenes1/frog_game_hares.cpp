@@ -7,30 +7,12 @@
 #include "platform/clock.h"
 #include "scenes1/frog_scene.h"
 
-namespace {
-
-int Delay(const CSprite* s) { return s ? std::max(1, s->m_nFrameDelay) : 1; }
-
-}  // namespace
-
-void CFrogScene::SetPlayerHareAnim() {
-  ApplyClip(m_playerHare, FindClip(kPlayerHareClips, m_playerHare.m_nState), Sprite(kFrogPlayerHareSprite));
-  if (m_playerHare.m_nState == 1) Play(kHareTakeOffSound);
-}
-
-void CFrogScene::SetRivalHareAnim() {
-  ApplyClip(m_rivalHare, FindClip(kRivalHareClips, m_rivalHare.m_nState), Sprite(kFrogRivalHareSprite));
-  if (m_rivalHare.m_nState == 1) Play(kHareTakeOffSound);
-}
-
 void CFrogScene::PlayerHareTo(int state) {
-  m_playerHare.m_nState = state;
-  SetPlayerHareAnim();
+  GameActorTo(m_playerHare, state, kPlayerHareClips, kFrogPlayerHareSprite, kHareTakeOffSound);
 }
 
 void CFrogScene::RivalHareTo(int state) {
-  m_rivalHare.m_nState = state;
-  SetRivalHareAnim();
+  GameActorTo(m_rivalHare, state, kRivalHareClips, kFrogRivalHareSprite, kHareTakeOffSound);
 }
 
 void CFrogScene::HandleHareInput() {
@@ -117,15 +99,7 @@ bool CFrogScene::MealCheck(CActorAnim& hare, int x, int sprite, int row, int& me
 
 void CFrogScene::UpdatePlayerHare(uint32_t now) {
   HandleHareInput();
-  CSprite* s = Sprite(kFrogPlayerHareSprite);
-  if (!s) return;
-  const SpriteFrame& f = FrameOf(kFrogPlayerHareSprite, m_playerHare.m_nFrame);
-  if (m_pBackBuffer && m_playerHare.m_nFrame >= 0) {
-    s->DrawFrame(m_pBackBuffer, m_playerHare.m_nFrame, m_ptPlayerHare.x + f.dx, m_ptPlayerHare.y + f.dy, false);
-  }
-  if (now - s->m_dwLastStep <= uint32_t(Delay(s))) return;
-  s->m_dwLastStep = now;
-  if (++m_playerHare.m_nFrame > m_playerHare.m_nLoopLast) {
+  if (DrawAndStep(m_playerHare, kFrogPlayerHareSprite, m_ptPlayerHare, now)) {
     switch (m_playerHare.m_nState) {
       case 0:
       case 2:
@@ -170,12 +144,12 @@ void CFrogScene::UpdatePlayerHare(uint32_t now) {
         break;
     }
   }
-  s->m_nFrame = m_playerHare.m_nFrame;
+  if (CSprite* s = Sprite(kFrogPlayerHareSprite)) s->m_nFrame = m_playerHare.m_nFrame;
 }
 
 bool CFrogScene::RivalJumpDecision(const CFoodItem& food) {
-  const uint32_t hareDelay = uint32_t(Delay(Sprite(kFrogRivalHareSprite)));
-  const uint32_t foodDelay = uint32_t(Delay(Sprite(kFrogFoodSprite)));
+  const uint32_t hareDelay = uint32_t(StepDelay(Sprite(kFrogRivalHareSprite)));
+  const uint32_t foodDelay = uint32_t(StepDelay(Sprite(kFrogFoodSprite)));
   const uint32_t travel = uint32_t((food.x - kRivalHareHomeX) / 45 + 6) * hareDelay;
   const int arrival = int((plat::TimeGetTime() + travel - uint32_t(food.anim.m_nStepTime)) / foodDelay);
   const int r = Roll() % 13;
@@ -242,15 +216,7 @@ void CFrogScene::MoveRivalHare() {
 
 void CFrogScene::UpdateRivalHare(uint32_t now) {
   MoveRivalHare();
-  CSprite* s = Sprite(kFrogRivalHareSprite);
-  if (!s) return;
-  const SpriteFrame& f = FrameOf(kFrogRivalHareSprite, m_rivalHare.m_nFrame);
-  if (m_pBackBuffer && m_rivalHare.m_nFrame >= 0) {
-    s->DrawFrame(m_pBackBuffer, m_rivalHare.m_nFrame, m_ptRivalHare.x + f.dx, m_ptRivalHare.y + f.dy, false);
-  }
-  if (now - s->m_dwLastStep <= uint32_t(Delay(s))) return;
-  s->m_dwLastStep = now;
-  if (++m_rivalHare.m_nFrame > m_rivalHare.m_nLoopLast) {
+  if (DrawAndStep(m_rivalHare, kFrogRivalHareSprite, m_ptRivalHare, now)) {
     switch (m_rivalHare.m_nState) {
       case 0:
         RivalHareTo(1);
@@ -285,12 +251,12 @@ void CFrogScene::UpdateRivalHare(uint32_t now) {
         break;
     }
   }
-  s->m_nFrame = m_rivalHare.m_nFrame;
+  if (CSprite* s = Sprite(kFrogRivalHareSprite)) s->m_nFrame = m_rivalHare.m_nFrame;
 }
 
 void CFrogScene::UpdateFood(uint32_t now) {
   CSprite* s = Sprite(kFrogFoodSprite);
-  const uint32_t delay = uint32_t(Delay(s));
+  const uint32_t delay = uint32_t(StepDelay(s));
   for (size_t i = 0; i < m_food.size();) {
     CFoodItem& food = m_food[i];
     const SpriteFrame& f = FrameOf(kFrogFoodSprite, food.anim.m_nFrame);

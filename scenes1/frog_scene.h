@@ -41,6 +41,34 @@ class CFrogScene : public CStoryScene {
   void UseDice(FrogDice* dice) { m_pDice = dice ? dice : &m_ownDice; }
   int Roll(bool reseed = true);
 
+  // A game actor takes `state` with its clip from `clips` (and the take-off
+  // sound in state 1).
+  void GameActorTo(CActorAnim& actor, int state, const ActorClip* clips, int count, int sprite,
+                   const char* takeOffSound);
+  template <int N>
+  void GameActorTo(CActorAnim& actor, int state, const ActorClip (&clips)[N], int sprite, const char* takeOffSound) {
+    GameActorTo(actor, state, clips, N, sprite, takeOffSound);
+  }
+  // At a clip's end: the queued state through `to`, else the clip again.
+  template <class To>
+  static void QueuedOrLoop(CActorAnim& actor, To to) {
+    if (actor.m_nQueuedState == -1) {
+      actor.m_nFrame = actor.m_nLoopFirst;
+      return;
+    }
+    const int next = actor.m_nQueuedState;
+    actor.m_nQueuedState = -1;
+    to(next);
+  }
+  // A sprite's step delay; a delay of 0 counts as 1, so nothing divides by it.
+  static int StepDelay(const CSprite* s) { return s && s->m_nFrameDelay > 0 ? s->m_nFrameDelay : 1; }
+  // Whether the sprite's step is due at `now`; when it is, it is taken.
+  static bool StepDue(CSprite* s, uint32_t now);
+  // Draws a game actor at `at` plus its frame's offsets (the y offset left
+  // out when asked) and steps it when due; true when the step went past its
+  // clip's last frame, for the caller's rule at the clip end.
+  bool DrawAndStep(CActorAnim& actor, int sprite, POINT at, uint32_t now, bool withDy = true);
+
   // ---- The fly game (frog_game_flies.cpp) ----
   void UpdatePlayerFrog(uint32_t now);
   void HandleFrogInput();
@@ -51,8 +79,6 @@ class CFrogScene : public CStoryScene {
   void DrawJumpMarker(uint32_t now);
   void DrawJumpScale();
   void FrogChargingSound();
-  void SetPlayerFrogAnim();
-  void SetRivalFrogAnim();
   void SetFlyClip(CFlyItem& fly);
   void PlayerFrogTo(int state);
   void RivalFrogTo(int state);
@@ -69,8 +95,6 @@ class CFrogScene : public CStoryScene {
   void UpdateFood(uint32_t now);
   void DrawChargeGauge();
   void HareChargingSound();
-  void SetPlayerHareAnim();
-  void SetRivalHareAnim();
   void PlayerHareTo(int state);
   void RivalHareTo(int state);
   // The meal at the end of an eating clip; false while the hare waits.

@@ -220,16 +220,9 @@ void CFrogScene::DrawAvatarAnimal(uint32_t now) {
   CSprite* s = Sprite(sprite);
   if (!s || actor.m_nFrame < 0) return;
   if (m_pBackBuffer) s->DrawFrame(m_pBackBuffer, actor.m_nFrame, at.x - m_nScrollX, at.y);
-  if (now - s->m_dwLastStep <= uint32_t(s->m_nFrameDelay > 0 ? s->m_nFrameDelay : 1)) return;
-  s->m_dwLastStep = now;
+  if (!StepDue(s, now)) return;
   if (++actor.m_nFrame > actor.m_nLoopLast) {
-    if (actor.m_nQueuedState != -1) {
-      const int next = actor.m_nQueuedState;
-      actor.m_nQueuedState = -1;
-      frog ? PlayerFrogTo(next) : PlayerHareTo(next);
-    } else {
-      actor.m_nFrame = actor.m_nLoopFirst;
-    }
+    QueuedOrLoop(actor, [&](int next) { frog ? PlayerFrogTo(next) : PlayerHareTo(next); });
   }
   s->m_nFrame = actor.m_nFrame;
 }

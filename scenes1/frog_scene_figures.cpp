@@ -118,8 +118,7 @@ void CFrogScene::DrawFigures(uint32_t now) {
       s->DrawFrame(m_pBackBuffer, fig.anim.m_nFrame, kFrogFigures[which].worldX - m_nScrollX,
                    kFrogFigures[which].worldY);
     }
-    if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) continue;
-    s->m_dwLastStep = now;
+    if (!StepDue(s, now)) continue;
     if (++fig.anim.m_nFrame <= fig.anim.m_nLoopLast) continue;
     const FigureClip* clip = FindFigureClip(kFigureTables[which], fig.anim.m_nState);
     int next = clip ? clip->next : kFigureLoops;
@@ -157,8 +156,7 @@ void CFrogScene::DrawGameFigure(uint32_t now) {
   CSprite* s = Sprite(sprite);
   if (!s || s->IsEmpty() || fig.m_nFrame < 0) return;
   if (m_pBackBuffer) s->DrawFrame(m_pBackBuffer, fig.m_nFrame, place.x - m_nScrollX, place.y);
-  if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) return;
-  s->m_dwLastStep = now;
+  if (!StepDue(s, now)) return;
   if (++fig.m_nFrame <= fig.m_nLoopLast) return;
   const FigureClip* clips = fly ? kFlyFigureClips : kHareFigureClips;
   const int count = fly ? int(sizeof kFlyFigureClips / sizeof kFlyFigureClips[0])
