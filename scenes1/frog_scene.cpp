@@ -166,3 +166,16 @@ int CFrogScene::RunStoryStep(int storyId, uint32_t now) {
   }
   return ended;
 }
+
+void CFrogScene::RunRetell(uint32_t now) {
+  const int story = m_nStoryId;
+  const int row = m_nStoryStep;
+  const bool pending = m_bRetellPending != 0;
+  CStoryScene::RunRetell(now);
+  if (!pending || m_nStoryStep == row) return;
+  // The cat's retell wakes the mouse too; the crab's ends its wave.
+  if (story == kFrogCatStory && row == 0 && m_figures[kFrogMouseFigure].anim.m_nState != 5) {
+    FigureTo(kFrogMouseFigure, 5);
+  }
+  if (story == kFrogPangStory && !m_bRetellPending) m_figures[kFrogPangFigure].anim.m_nQueuedState = -1;
+}

@@ -177,6 +177,7 @@ class CFrogScene : public CStoryScene {
   void BeforeLeave() override;
   void RunProximityTriggers(const std::vector<bool>& skipped) override;
   int RunStoryStep(int storyId, uint32_t now) override;
+  void RunRetell(uint32_t now) override;
   void SetFigureAnim(int figure) override;
   bool SceneSequenceRuns() const override;
   void OnGuideAnswer(bool yes) override;

@@ -62,7 +62,8 @@ class ScriptedFrog : public TestFrog {
   std::deque<MouseEvent> events;
   void Press(int x, int y) { events.push_back(MouseEvent{x, y, LeftDown}); }
   void Release(int x, int y) { events.push_back(MouseEvent{x, y, LeftUp}); }
-  using CFrogScene::PopGameEvent;
+  using CFrogScene::MiddleStoryFlag;
+  using CFrogScene::MiddleStoryId;
 
  protected:
   bool PopGameEvent(MouseEvent* event) override {
@@ -75,10 +76,12 @@ class ScriptedFrog : public TestFrog {
 
 class FrogWiring final : public CScreenWiring {
  public:
+  // Each scene once: a scene's resource paths are the process's, and a
+  // second frog scene going would take them from the first.
   void CreateScreens(CMainWnd& wnd) const override {
-    base_.CreateScreens(wnd);
-    wnd.m_pFrogScene =
-        ScreenPtr<CFrogScene>(new ScriptedFrog(), ScreenDeleter{[](void* p) { delete static_cast<CFrogScene*>(p); }});
+    wnd.m_pHawkScene = Make<CHawkScene, TestHawk>();
+    wnd.m_pBearScene = Make<CBearScene, TestBear>();
+    wnd.m_pFrogScene = Make<CFrogScene, ScriptedFrog>();
   }
   void RunFrame(CMainWnd& wnd, FrameRoute route, const ScreenFrameInput& in) const override {
     base_.RunFrame(wnd, route, in);
@@ -86,6 +89,10 @@ class FrogWiring final : public CScreenWiring {
   std::string SceneMusicPath(int mode) const override { return base_.SceneMusicPath(mode); }
 
  private:
+  template <class Scene, class Test>
+  static ScreenPtr<Scene> Make() {
+    return ScreenPtr<Scene>(new Test(), ScreenDeleter{[](void* p) { delete static_cast<Scene*>(p); }});
+  }
   TestSceneWiring base_;
 };
 
