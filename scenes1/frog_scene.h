@@ -183,6 +183,7 @@ class CFrogScene : public CStoryScene {
   void OnGuideAnswer(bool yes) override;
   bool OnScenePress(int x, int y) override;
   void DrawAmbient(uint32_t now) override;
+  void DrawGuideQuestions(uint32_t now) override;
   void RunAvatarSequences() override;
   bool OnAvatarClipEnd() override;
   void PrepareGame() override;
@@ -214,4 +215,5 @@ class CFrogScene : public CStoryScene {
   GameTimerDriver* m_pTimers = &PlatformGameTimers();
   std::vector<plat::TimerId> m_startedTimers;  // every timer a round made, waited for at the end
   int m_bGameHelpStarted = 0;
+  int m_bAnswersHeld = 0;  // the answers wait until the invitation has been said
 };

@@ -59,6 +59,19 @@ bool CFrogScene::OnScenePress(int, int) {
   return true;
 }
 
+void CFrogScene::DrawGuideQuestions(uint32_t now) {
+  // While the guide still speaks its invitation, the answers under the
+  // pointer keep quiet; once it has ended, the one under the pointer speaks.
+  const bool inviting = m_bGameOfferPending && (Playing(Narration("R2_08.wav")) || Playing(Narration("R2_09.wav")));
+  if (inviting) {
+    m_bGuideYesHover = m_bGuideNoHover = 1;
+  } else if (m_bAnswersHeld) {
+    m_bGuideYesHover = m_bGuideNoHover = 0;
+  }
+  m_bAnswersHeld = inviting;
+  DrawGuideQuestion(now);
+}
+
 void CFrogScene::RunAvatarSequences() {
   RunGameIntro();
   RunGameOutro();

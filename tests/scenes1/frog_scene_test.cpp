@@ -3,6 +3,7 @@
 // visit's game, and No to the invitation.
 #include <gtest/gtest.h>
 
+#include "engine/sound_manager.h"
 #include "tests/scenes1/frog_game_fixture.h"
 
 namespace {
@@ -115,6 +116,25 @@ TEST_F(FrogSceneTest, NoToTheInvitationPlaysTheRefusalAndLeavesTheGameOnTheMenu)
   EXPECT_TRUE(f.m_bGameRunning);
   EXPECT_TRUE(f.m_bAvatarFrog);
   EXPECT_EQ(f.m_ptAvatarFrog.x, kFrogMenuAnimalX);
+}
+
+TEST_F(FrogSceneTest, TheAnswersKeepQuietUntilTheInvitationHasBeenSaid) {
+  ScriptedFrog& f = Pond();
+  CSoundManager& sound = *wnd_->m_pSoundManager;
+  const std::string invitation = std::string(kFrogNarrationFolder) + "R2_08.wav";
+  f.m_nGameKindBit = 1;
+  f.m_bGameOfferPending = 1;
+  f.m_bWalkBlocked = 1;
+  f.GuideTo(kGuideAskingState);
+  f.pointerX = 114;
+  f.pointerY = 280;  // on Yes
+  sound.PlayWave(invitation, FALSE, FALSE);
+  ASSERT_TRUE(sound.IsPlaying(invitation));
+  Frames(3);
+  EXPECT_EQ(sound.FindWave(kGuideAskYes), nullptr);
+  sound.RemoveWave(invitation);
+  Frames(3);
+  EXPECT_NE(sound.FindWave(kGuideAskYes), nullptr);
 }
 
 }  // namespace
