@@ -119,6 +119,21 @@ inline Stage FirstSeriesScene(const std::string& name, const std::string& shot, 
   return s;
 }
 
+// The frog's pond, walked through: a click at the right every second
+// declines the games its guide offers (their No lies there) while the
+// stories on the way are heard out.
+inline Stage FrogScene(Way way) {
+  if (way == Way::Short) return FirstSeriesScene("the frog scene", "frog", ModeFrog, 0, ModeFox, 0, way);
+  const int ms = 82000;  // the walk off its right end ends 79 to 81 s on
+  Stage s{"the frog scene",
+          Until(Mode(ModeFrog)) + Wait(1500) + Shot("frog") + "move 600 300\n" +
+              steps::PressEverySecond(ms / 1000, 600, 300, "") + Until(Mode(ModeMorphToFox)) + steps::kParkThePointer +
+              Wait(8500),
+          {"user saved mode=9 ", Mode(ModeMorphToFox), Mode(ModeFox)},
+          "frog"};
+  return s;
+}
+
 inline std::string HawkSound(const std::string& name) { return Sound(std::string(kHawkNarrationFolder) + name); }
 
 // The hawk's farmyard: the cock's story at once, clicked again for its
@@ -260,12 +275,9 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 
 inline std::vector<Stage> Stages(Games games, Way way) {
   std::vector<Stage> stages = {
-      StartScreen(),
-      Story(way),
-      HawkScene(way),
-      FirstSeriesScene("the bear scene", "bear", ModeBear, ModeMorphToFrog, ModeFrog, 34000, way),
-      FirstSeriesScene("the frog scene", "frog", ModeFrog, ModeMorphToFox, ModeFox, 32500, way),
-      FoxScene(games, way)};
+      StartScreen(),  Story(way),
+      HawkScene(way), FirstSeriesScene("the bear scene", "bear", ModeBear, ModeMorphToFrog, ModeFrog, 34000, way),
+      FrogScene(way), FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));

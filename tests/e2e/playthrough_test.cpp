@@ -31,7 +31,7 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   const auto stages = playthrough::Stages(GetParam().games, GetParam().way);
   const std::string shots = run.Path("");
   // The program ends by itself after the ending video.
-  ASSERT_EQ(run.Run(playthrough::Script(stages, shots), {}, 240), 0);
+  ASSERT_EQ(run.Run(playthrough::Script(stages, shots), {}, 200), 0);
   const auto trace = run.Trace();
   EXPECT_EQ(playthrough::ModeLines(trace), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, trace), std::vector<std::string>{});

@@ -29,6 +29,14 @@ void WritePpm(const std::string& path, const RgbImage& image) {
   out.write(reinterpret_cast<const char*>(image.rgb.data()), std::streamsize(image.rgb.size()));
 }
 
+// The last lines of a trace, to say where a run stood.
+std::string TraceEnd(const std::string& trace) {
+  const std::vector<std::string> lines = FileLines(trace);
+  std::string end;
+  for (size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i) end += lines[i] + "\n";
+  return end;
+}
+
 TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
   ProgramRun run;
   ASSERT_TRUE(run.HasTree());
@@ -59,7 +67,7 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
     pos = end + 1;
     ASSERT_TRUE(player.Play(line, [&](const std::string& name, RgbImage picture) { shots[name] = std::move(picture); }))
         << "waited in vain at: " << line << "\n"
-        << program.Said();
+        << program.Said() << TraceEnd(trace);
   }
   EXPECT_EQ(program.WaitForExit(60), 0) << program.Said();
 

@@ -92,7 +92,8 @@ class WindowPlayer {
         std::string rest;
         std::getline(in, rest);
         const std::string wanted = rest.substr(rest.find_first_not_of(' '));
-        const int at = WaitForLine(trace_, wanted, traceLine_, seconds);
+        // At or after the line the last wait found: two stages may wait for one line.
+        const int at = WaitForLine(trace_, wanted, traceLine_ - 1, seconds);
         if (at < 0) return false;
         traceLine_ = at;
       }
@@ -109,7 +110,7 @@ class WindowPlayer {
   const Xserver& x_;
   plat::Rect window_;
   std::string trace_;
-  int traceLine_ = -1;  // the trace line the last `# until` found
+  int traceLine_ = 0;  // the trace line the last `# until` found
 };
 
 // How much two pictures of the program agree: the share of its 20 x 15
