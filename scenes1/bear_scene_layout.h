@@ -109,3 +109,116 @@ inline constexpr StandPoint kBearStandPoints[] = {
     {20, 1647, 1778, false, false, false, true},
     {23, 641, 814},
 };
+
+// ---- The mini game: catch what falls into the stack, drop it in its hole ----
+
+// Sprites of the game, in the list above.
+constexpr int kBearWalkerSprite = 0;     // the child's walker ("w.rr")
+constexpr int kBearItemSprite = 1;       // falling and caught items
+constexpr int kBearDroppedSprite = 2;    // dropped items, frame = kind
+constexpr int kBearHoleSprite = 3;       // frame = hole
+constexpr int kBearLidSprite = 4;        // lids 0 and 1 frames 0-9, lids 2 and 3 frames 10-19
+constexpr int kBearHoleFrontSprite = 5;  // frame = hole
+
+inline constexpr char kBearEffectFolder[] = "..\\SoundEffect\\scene2\\";
+inline constexpr char kPublicEffectFolder[] = "..\\SoundEffect\\public\\";
+inline constexpr char kBearGameLoopSound[] = "..\\SoundEffect\\scene2\\B2-8sa.wav";
+inline constexpr char kBearFlyingSound[] = "..\\SoundEffect\\scene2\\B1-1-Asa.wav";
+inline constexpr char kBearLidsSound[] = "..\\SoundEffect\\scene2\\B2-8sc.wav";
+inline constexpr char kBearWrongDropSound[] = "..\\SoundEffect\\scene2\\B2-8SD.WAV";
+inline constexpr char kTimeUpSound[] = "..\\SoundEffect\\public\\E2-7si.wav";
+inline constexpr char kGameWonSound[] = "..\\SoundEffect\\public\\E2-7sf.wav";
+inline constexpr char kGameLostSound[] = "..\\SoundEffect\\public\\E2-7sg.wav";
+inline constexpr char kBearGameHelpSound[] = "..\\wav\\Bear\\B2_22.wav";
+inline constexpr char kStoryHelpSound[] = "..\\wav\\public\\sc_30_1.wav";
+
+constexpr int kBearGameScroll = 640;
+constexpr int kBearGameMs = 90000;
+// The timer adds an item this often, the first one after as long.
+constexpr int kBearItemPeriodMs = 3000;
+constexpr int kBearItemKinds = 4;  // kinds 0 to 3, one hole each
+constexpr int kBearCaughtKind = 4;
+constexpr int kBearItemFramesPerKind = 4;  // kind t: frames 4t to 4t + 3 of the item sprite
+constexpr int kBearCaughtFirstFrame = 16;
+constexpr int kBearCaughtLastFrame = 22;
+constexpr int kBearCaughtLoopBack = 3;  // past its last frame a caught item goes back this far
+constexpr int kBearItemFrameCount = 23;
+constexpr int kBearStackPlaces = 5;
+constexpr int kBearStackOverlap = 20;  // each place lies this far into the one below
+constexpr int kBearStackExtraWidth = 30;
+inline constexpr int kBearThrowFromX = 60;  // new items fly in from here
+inline constexpr int kBearThrowFromY = 0;
+inline constexpr int kBearCaughtExitX = 530;  // caught items fly off towards here
+inline constexpr int kBearCaughtExitY = 0;
+constexpr int kBearNewItemSteps = 5;
+constexpr int kBearCaughtSteps = 10;
+// Art whose sizes would keep an item flying still lands it after this many steps.
+constexpr int kBearMaxFlightSteps = 40;
+
+struct BearPlace {
+  int x;
+  int y;
+};
+constexpr int kBearHoles = 4;
+inline constexpr BearPlace kBearHolePlaces[kBearHoles] = {{690, 440}, {830, 440}, {1025, 440}, {1165, 440}};
+inline constexpr BearPlace kBearLidPlaces[kBearHoles] = {{673, 363}, {813, 363}, {1007, 363}, {1147, 363}};
+constexpr int kBearHoleClickMargin = 10;  // the click area reaches this far right and below the hole
+constexpr int kBearLidDrawDy = 12;
+constexpr int kBearLidFrameCount = 20;
+constexpr int kBearHoleFrameCount = 4;
+
+// A lid swings between its first and last frame; its state follows the frame.
+struct BearLidStart {
+  int state;
+  int frame;
+  int first;
+  int last;
+};
+inline constexpr BearLidStart kBearLidStarts[kBearHoles] = {
+    {2, 0, 0, 9}, {1, 3, 0, 9}, {0, 19, 10, 19}, {2, 10, 10, 19}};
+constexpr int kBearLidClosed = 2;
+constexpr int kBearLidHalf = 1;
+constexpr int kBearLidOpen = 0;
+// Frames that set a lid's state: closed, half open and open, for both pairs of lids.
+inline constexpr int kBearLidClosedFrames[] = {0, 10};
+inline constexpr int kBearLidHalfFrames[] = {3, 13};
+inline constexpr int kBearLidOpenFrames[] = {9, 19};
+
+// A dropped item falls from here by 5 px every 80 ms; it is lost on a
+// closed lid in the last 30 px above its hole.
+constexpr int kBearWalkerMaxY = 380;
+constexpr int kBearDropStartY = kBearWalkerMaxY + 20;
+constexpr int kBearDropStepY = 5;
+constexpr int kBearDropDelayMs = 80;
+constexpr int kBearLidReach = 30;
+
+// The walker follows the pointer in steps, keeping beside and below it.
+constexpr int kBearWalkerStepX = 20;
+constexpr int kBearWalkerStepY = 15;
+constexpr int kBearWalkerLeadX = 50;
+constexpr int kBearWalkerLeadY = 50;
+
+inline constexpr ActorClip kBearWalkerClips[] = {
+    {0, kBearWalkerSprite, 0, 3, LookWalkLeft},     {10, kBearWalkerSprite, 0, 3, LookWalkLeft},
+    {1, kBearWalkerSprite, 4, 7, LookWalkRight},    {9, kBearWalkerSprite, 4, 7, LookWalkRight},
+    {2, kBearWalkerSprite, 8, 11, LookPointLeft},   {11, kBearWalkerSprite, 8, 11, LookPointLeft},
+    {3, kBearWalkerSprite, 12, 15, LookPointRight}, {8, kBearWalkerSprite, 12, 15, LookPointRight},
+    {4, kBearWalkerSprite, 16, 19, LookTalkLeft},   {5, kBearWalkerSprite, 20, 23, LookTalkRight},
+    {6, kBearWalkerSprite, 24, 27, LookWalkLeft},   {7, kBearWalkerSprite, 28, 31, LookWalkRight},
+};
+constexpr int kBearWalkerFrameCount = 32;
+enum BearWalkerState {
+  WalkerLeft = 0,
+  WalkerRight = 1,
+  WalkerCatchFromLeft = 2,
+  WalkerCatch = 3,
+  WalkerDropFromLeft = 4,
+  WalkerDrop = 5,
+  WalkerCarryLeft = 6,
+  WalkerCarryRight = 7,
+};
+
+constexpr int kBearWinDrops = 80;  // a full stack still wins after this many good drops
+constexpr int kBearScoreStep = 5;
+constexpr int kBearGameGuideState = 8;
+constexpr int kBearAfterGameGuideX = 814;
