@@ -95,7 +95,7 @@ void WriteHoles(DemoTree& tree) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 16, kHoleWidth, kHoleHeight);
     cairo_clip(cr);
-    art::Ellipse(front, kHoleWidth / 2.0, 16, kHoleWidth / 2.0 - 2, 13, art::Rgb(110, 72, 40), kKindColours[i], 4);
+    art::Ellipse(front, kHoleWidth / 2.0, 16, kHoleWidth / 2.0 - 2, 13, art::Rgb(0, 0, 0, 0), kKindColours[i], 5);
     cairo_restore(cr);
     art::Ellipse(front, kHoleWidth / 2.0, 30, 12, 9, art::Lighter(kKindColours[i], 0.5), art::kWhite, 2);
     art::DrawFigure(front, *kKindFigures[i], {kHoleWidth / 2.0 - 9, 21, 18, 18});
@@ -115,8 +115,8 @@ void WriteLids(DemoTree& tree) {
       const double open = f / 9.0;
       // The lid's place is 17 px left of its hole and 65 px above it.
       const double cx = 17 + kHoleWidth / 2.0;
-      const double cy = 81 - 41 * open;  // flat over the hole, then upright behind it
-      const double ry = 14 + 16 * open;
+      const double cy = 81 - 50 * open;  // flat over the hole, then upright behind it
+      const double ry = 14 + 20 * open;
       const art::Colour wood = pair == 0 ? art::kWood : art::Rgb(170, 112, 60);
       art::Ellipse(p, cx, cy, kHoleWidth / 2.0 + 3, ry, wood, art::kWoodDark, 3);
       art::Ellipse(p, cx, cy, kHoleWidth / 2.0 - 10, ry * 0.6, art::Lighter(wood, 0.2));
@@ -180,7 +180,9 @@ void WriteSounds(DemoTree& tree) {
   const Effect effects[] = {
       {kBearGameLoopSound, 1600, 330.0}, {kBearFlyingSound, 500, 990.0}, {kBearLidsSound, 700, 220.0},
       {kBearWrongDropSound, 600, 140.0}, {kTimeUpSound, 700, 1320.0},    {kGameWonSound, 1000, 660.0},
-      {kGameLostSound, 1000, 196.0},
+      {kGameLostSound, 1000, 196.0},     {kBeeWakeSound, 400, 880.0},    {kBeeBuzzSound, 900, 240.0},
+      {kWuIdleSound, 900, 300.0},        {kWuCallSound, 600, 520.0},     {kWuDanceSound, 900, 440.0},
+      {kAntWalkSound, 500, 1200.0},      {kAntWorkSound, 800, 600.0},
   };
   for (const Effect& e : effects) WriteDemoEffect(tree, e.path, e.ms, e.frequency);
   WriteDemoNarration(tree, kBearGameHelpSound,

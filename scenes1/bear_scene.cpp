@@ -66,10 +66,6 @@ void CBearScene::EnterExtras() { m_bBearPresent = m_pWnd->m_currentUser.options[
 
 void CBearScene::LeaveExtras() { m_pWnd->m_currentUser.options[kBearOption] = uint32_t(m_bBearPresent); }
 
-void CBearScene::DrawAmbient(uint32_t now) {
-  for (int sprite : kBearAmbientSprites) DrawAmbientSprite(sprite, now);
-}
-
 void CBearScene::BeforeLeave() {
   // The next visit starts with the avatar standing and no game running; a
   // running game's timer stops itself at its next call.
@@ -93,6 +89,8 @@ void CBearScene::RunGameFrame(uint32_t now) {
   AdvanceGameClock(now);
   PublishGameFlags();
   m_pWnd->Countdown(3, 1);
+  DrawAmbientRow(now);
+  DrawMi02(now);
   UpdateFallingItems(now);
   DrawHoles(now);
   DrawLids(now);

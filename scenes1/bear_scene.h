@@ -1,7 +1,8 @@
 // Story scene 2: the wood. The template with the bear's data: wider edge
 // zones, a way back to the farmyard on the left, the avatar at its saved
 // height, and the bear that is shown while the user's bear option is set.
-// Its mini game lives in the bear_game_*.cpp files:
+// Its figures, ambient life and foreground layers are in
+// bear_scene_figures.cpp; its mini game lives in the bear_game_*.cpp files:
 //   bear_game_start.cpp    the layout, the start, the timer that adds items
 //   bear_game_stack.cpp    the items flying into the stack, the catch
 //   bear_game_holes.cpp    holes, lids and the items dropped into them
@@ -16,6 +17,7 @@
 #include "scenes1/bear_game_items.h"
 #include "scenes1/bear_scene_layout.h"
 #include "scenes1/game_timers.h"
+#include "scenes1/scene_figure.h"
 #include "scenes1/story_scene.h"
 
 class CBearScene : public CStoryScene {
@@ -59,6 +61,40 @@ class CBearScene : public CStoryScene {
   // The user's bear option while entered: the bear figure is shown.
   int m_bBearPresent = 0;
 
+  // ---- Figures and ambient life (bear_scene_figures.cpp) ----
+  void DrawBee(uint32_t now);
+  void DrawBeeFront(uint32_t now);
+  void DrawBear(uint32_t now);
+  void DrawWu(uint32_t now);
+  void DrawAnt(uint32_t now);
+  void DrawMi02(uint32_t now);
+  void DrawRandomAmbient(int sprite, uint32_t now);
+  void DrawAmbientRow(uint32_t now);
+  void DrawHm(uint32_t now);
+  void DrawForegroundLeft(uint32_t now);
+  void DrawForegroundRight(uint32_t now);
+  void DrawWalkerForm(uint32_t now);
+
+  CSceneFigure m_bee{kBeeFigure};
+  int m_bBeeAwake = 0;
+  CSceneFigure m_bear{kBearFigure};
+  int m_bBearShown = 0;
+  CSceneFigure m_wu{kWuFigure};
+  CSceneFigure m_ant{kAntFigure};
+  int m_bAntHold = 0;
+  CSceneFigure m_mi02{kMi02Figure};
+  int m_bMi02Shown = 1;
+  int m_bMi01Active = 0;
+  int m_bMi03Active = 0;
+  int m_bHmShown = 0;
+  int m_bMorphBack = 0;
+  int m_nLayer1X = 0;
+  int m_nLayer1Y = 0;
+  int m_nLayer2X = 0;
+  int m_nLayer2Y = 0;
+  int m_nLayer1LastScroll = 0;
+  int m_nLayer2LastScroll = 0;
+
   CActorAnim m_walker;
   int m_nWalkerX = 0;
   int m_nWalkerY = 0;
@@ -94,7 +130,11 @@ class CBearScene : public CStoryScene {
   void PlaceFigures() override;
   void EnterExtras() override;
   void LeaveExtras() override;
+  void ResetFigures() override;
   void DrawAmbient(uint32_t now) override;
+  void DrawFigures(uint32_t now) override;
+  void DrawOverGuide(uint32_t now) override;
+  bool OnAvatarClipEnd() override;
   void RunGameFrame(uint32_t now) override;
   void EndGameFrame(uint32_t now) override;
   void BeforeLeave() override;
@@ -107,6 +147,8 @@ class CBearScene : public CStoryScene {
   void DrawItem(const CBearGameItem& item, int frame, int x, int y);
   void StepCaughtItems(uint32_t now);
   void AdvanceGameClock(uint32_t now);
+  bool DrawLayer(int sprite, int* x, int* y, int* lastScroll, int startX, bool handled);
+  void BeeClipEnd();
 
   // What the timer's callback may read (under m_gameLock).
   struct TimerView {

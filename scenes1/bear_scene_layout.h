@@ -222,3 +222,84 @@ constexpr int kBearWinDrops = 80;  // a full stack still wins after this many go
 constexpr int kBearScoreStep = 5;
 constexpr int kBearGameGuideState = 8;
 constexpr int kBearAfterGameGuideX = 814;
+
+// ---- The figures, the ambient life and the foreground layers ----
+
+inline constexpr ActorClip kBeeClips[] = {
+    {0, 19, 0, 27, LookWave},  {1, 19, 28, 33, LookStill}, {2, 19, 34, 35, LookStill},
+    {3, 19, 36, 41, LookWave}, {4, 19, 42, 49, LookWave},
+};
+inline constexpr FigureClipEnd kBeeClipEnds[] = {{0, 1}, {2, 3}, {4, 0}};
+inline constexpr ActorClip kBearClips[] = {
+    {0, 23, 0, 10, LookStandRight}, {1, 23, 7, 16, LookTalkRight},  {2, 23, 17, 21, LookTalkRight},
+    {3, 23, 22, 22, LookStill},     {4, 23, 25, 34, LookWalkRight}, {6, 23, 11, 11, LookStill},
+    {7, 23, 16, 16, LookStill},     {8, 23, 23, 24, LookCheer},
+};
+inline constexpr FigureClipEnd kBearClipEnds[] = {{3, 8}, {6, 7}};
+inline constexpr ActorClip kWuClips[] = {
+    {0, 22, 0, 10, LookStandLeft}, {1, 22, 11, 11, LookStill}, {2, 22, 12, 19, LookTalkLeft},
+    {3, 22, 20, 20, LookStill},    {4, 22, 21, 24, LookWave},  {5, 22, 25, 33, LookTalkLeft},
+};
+inline constexpr FigureClipEnd kWuClipEnds[] = {{1, 2}, {3, 4}, {4, 5}};
+inline constexpr ActorClip kAntClips[] = {
+    {0, 20, 0, 19, LookWalkLeft},
+    {1, 21, 0, 7, LookWave},
+    {2, 21, 8, 14, LookTalkLeft},
+    {3, 21, 15, 16, LookStill},
+};
+inline constexpr FigureClipEnd kAntClipEnds[] = {{1, 2}, {2, 3}, {3, 0}};
+inline constexpr ActorClip kMi02Clips[] = {{0, 25, 0, 9, LookTalkLeft}, {1, 25, 15, 15, LookStill}};
+
+template <int N, int M>
+constexpr FigureData MakeFigure(int x, int y, const ActorClip (&clips)[N], const FigureClipEnd (&ends)[M]) {
+  return {x, y, clips, N, ends, M};
+}
+inline constexpr FigureData kBeeFigure = MakeFigure(306, 59, kBeeClips, kBeeClipEnds);
+inline constexpr FigureData kBearFigure = MakeFigure(640, 0, kBearClips, kBearClipEnds);
+inline constexpr FigureData kWuFigure = MakeFigure(1459, 73, kWuClips, kWuClipEnds);
+inline constexpr FigureData kAntFigure = MakeFigure(1590, 33, kAntClips, kAntClipEnds);
+inline constexpr FigureData kMi02Figure = {1097, 131, kMi02Clips, 2, nullptr, 0};
+
+constexpr int kBeeFrontFirstState = 3;  // states 3 and 4 fly in front of the avatar
+constexpr int kBeeSleepState = 4;       // its clip's end puts the bee to sleep
+constexpr int kBearLeavesState = 4;     // its clip's end: the bear leaves for good
+constexpr int kAntHoldState = 2;        // restarts while the ant is held
+constexpr int kBuzzScrollLimit = 450;   // the bee's buzz is heard at this scroll or less
+inline constexpr char kBeeBuzzSound[] = "..\\SoundEffect\\scene2\\B1-1-Asc.wav";
+inline constexpr char kBeeWakeSound[] = "..\\SoundEffect\\scene2\\B1-1-Asb.wav";
+
+// The wu's and the ant's sounds are heard only near them.
+constexpr int kWuSoundScroll = 950;
+constexpr int kAntSoundScroll = 1200;
+inline constexpr char kWuIdleSound[] = "..\\SoundEffect\\scene2\\B3-1-Asa.wav";
+inline constexpr char kWuCallSound[] = "..\\SoundEffect\\scene2\\B3-1-Asb.wav";
+inline constexpr char kWuDanceSound[] = "..\\SoundEffect\\scene2\\B3-1-Bsa.wav";
+inline constexpr char kAntWalkSound[] = "..\\SoundEffect\\scene2\\B3-2-Asa.wav";
+inline constexpr char kAntWorkSound[] = "..\\SoundEffect\\scene2\\B3-2-Bsa.wav";
+
+// "mi01.rr" and "mi03.rr" show on one pass in 1227, the second 140 px right.
+inline constexpr int kBearRandomAmbient[] = {24, 26};
+constexpr int kRandomAmbientChance = 1227;
+constexpr int kRandomAmbientOffsetX = 140;
+
+// Three copies of "s2-3y.rr", each a frame further on.
+constexpr int kAmbientRowSprite = 29;
+constexpr int kAmbientRowDelayMs = 100;
+inline constexpr BearPlace kAmbientRowPlaces[] = {{844, 15}, {967, 12}, {1069, 17}};
+
+constexpr int kHmSprite = 34;
+constexpr int kHmX = 751;
+constexpr int kHmFirstShowingCycles = 5;  // later showings in the same run last one cycle
+
+// Two layers in front of everything that pass 3 px a step faster than the panorama.
+constexpr int kForegroundLeftSprite = 32;
+constexpr int kForegroundRightSprite = 33;
+constexpr int kForegroundRightX = 1680;
+constexpr int kForegroundRightFirstScroll = 1040;
+constexpr int kForegroundStep = 3;
+
+constexpr int kWalkerFormX = 274;  // on the screen
+constexpr int kWalkerFormY = 149;
+constexpr int kWalkerFormFirstState = 8;
+constexpr int kAvatarTurnBackState = 18;
+constexpr int kAvatarAfterTurnBack = 12;

@@ -178,3 +178,22 @@ constexpr int kKnobY = 260;
 
 // The question the help and stories ask; walking waits while it plays.
 inline constexpr char kQuestionSound[] = "..\\wav\\public\\Q1.wav";
+
+// ---- Figures -------------------------------------------------------------
+
+// At the end of `state`'s clip a figure goes on with `next`, whatever is
+// queued; a state without a row takes its queued state or loops.
+struct FigureClipEnd {
+  int state;
+  int next;
+};
+
+// A figure standing at a world place, its clips and the ends of its clips.
+struct FigureData {
+  int x;
+  int y;
+  const ActorClip* clips;  // their sprite is the scene's sprite index
+  int clipCount;
+  const FigureClipEnd* ends;
+  int endCount;
+};
