@@ -9,3 +9,5 @@ class DemoTree;
 
 // Writes the game's sprites and sounds; notes each sprite path in `written`.
 void WriteBearGameArt(DemoTree& tree, std::map<std::string, bool>& written);
+// The scene's figures, its ambient life and its foreground layers.
+void WriteBearFigureArt(DemoTree& tree, std::map<std::string, bool>& written);

@@ -242,6 +242,7 @@ void ProduceFirstSeriesScenes(DemoTree& tree) {
   WriteAvatarAndGuide(tree, written);
   WriteAmbient(tree, written);
   WriteBearGameArt(tree, written);
+  WriteBearFigureArt(tree, written);
   // Every other sprite a scene loads: a labelled stand-in until its figure comes.
   for (const SceneTables& scene : kScenes) {
     for (int i = 0; i < scene.spriteCount; ++i) {
