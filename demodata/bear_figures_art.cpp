@@ -91,12 +91,7 @@ void WritePasser(DemoTree& tree, const char* file, const art::Figure& figure, in
     art::DrawFigure(p, figure, {x, 20 + (f % 3) * 6.0, 44, 44}, poses[size_t(f)]);
     pictures.push_back(std::move(p));
   }
-  tree.Write(OwnPath(file), [&] {
-    RrSpriteArt sprite;
-    sprite.frames = art::SpriteFrames(pictures, art::ArtTarget(kStory), dx, dy);
-    sprite.frameDelay = 120;
-    return EncodeRr(sprite);
-  }());
+  WriteBearSprite(tree, file, art::SpriteFrames(pictures, art::ArtTarget(kStory), dx, dy), 120);
 }
 
 void WriteLayer(DemoTree& tree, const char* file, uint32_t seed) {

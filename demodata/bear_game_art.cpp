@@ -10,6 +10,8 @@
 
 namespace {
 
+std::string OwnPath(const char* file) { return std::string(kBearSceneFolder) + file; }
+
 constexpr DemoPaletteKind kStory = DemoPaletteKind::Story;
 constexpr double kPi = 3.14159265358979;
 
@@ -30,9 +32,18 @@ constexpr int kLidHeight = 100;
 constexpr int kWalkerWidth = 96;
 constexpr int kWalkerHeight = 112;
 
-std::string OwnPath(const char* file) { return std::string(kBearSceneFolder) + file; }
-
 art::PaletteTarget Target() { return art::ArtTarget(kStory); }
+
+}  // namespace
+
+void WriteBearSprite(DemoTree& tree, const char* file, std::vector<RrFrameArt> frames, int delayMs) {
+  RrSpriteArt sprite;
+  sprite.frames = std::move(frames);
+  sprite.frameDelay = uint16_t(delayMs);
+  tree.Write(OwnPath(file), EncodeRr(sprite));
+}
+
+namespace {
 
 // Frames 4t to 4t + 3: the food bobbing and turning a little as it comes.
 // Frames 16 to 22: a golden twinkle, the caught food on its way to the basket.
@@ -62,10 +73,7 @@ void WriteItems(DemoTree& tree) {
     art::Polygon(p, star, art::Rgb(255, 220, 70), art::Rgb(200, 130, 20), 2);
     frames.push_back(art::SpriteFrame(p, Target(), kItemDx, 0));
   }
-  RrSpriteArt sprite;
-  sprite.frames = std::move(frames);
-  sprite.frameDelay = 110;
-  tree.Write(OwnPath("m.rr"), EncodeRr(sprite));
+  WriteBearSprite(tree, "m.rr", std::move(frames), 110);
 }
 
 // Frame = kind: the food as it drops into a hole.
@@ -128,10 +136,7 @@ void WriteLids(DemoTree& tree) {
       frames.push_back(art::SpriteFrame(p, Target()));
     }
   }
-  RrSpriteArt sprite;
-  sprite.frames = std::move(frames);
-  sprite.frameDelay = 150;
-  tree.Write(OwnPath("gai.rr"), EncodeRr(sprite));
+  WriteBearSprite(tree, "gai.rr", std::move(frames), 150);
 }
 
 // The walker: the bear cub the child turns into, empty-handed or with a
@@ -165,10 +170,7 @@ void WriteWalker(DemoTree& tree) {
       frames.push_back(art::SpriteFrame(p, Target()));
     }
   }
-  RrSpriteArt sprite;
-  sprite.frames = std::move(frames);
-  sprite.frameDelay = 120;
-  tree.Write(OwnPath("w.rr"), EncodeRr(sprite));
+  WriteBearSprite(tree, "w.rr", std::move(frames), 120);
 }
 
 void WriteSounds(DemoTree& tree) {

@@ -4,10 +4,15 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
+
+#include "demodata/rr_writer.h"
 
 class DemoTree;
 
 // Writes the game's sprites and sounds; notes each sprite path in `written`.
 void WriteBearGameArt(DemoTree& tree, std::map<std::string, bool>& written);
+// A sprite of the scene's own folder, its frames shown `delayMs` apart.
+void WriteBearSprite(DemoTree& tree, const char* file, std::vector<RrFrameArt> frames, int delayMs);
 // The scene's figures, its ambient life and its foreground layers.
 void WriteBearFigureArt(DemoTree& tree, std::map<std::string, bool>& written);
