@@ -65,7 +65,7 @@ class TimerService {
   void VirtualAdvance() {
     if (OnTimerThread()) return;
     std::unique_lock<std::mutex> lock(mutex_);
-    if (entries_.empty() || !thread_.joinable()) return;
+    if (!thread_.joinable() || NextDue(TimeGetTime()) == entries_.end()) return;  // nothing to run yet
     const uint64_t ticket = ++requested_;
     wake_.notify_all();
     idle_.wait(lock, [&] { return stop_ || done_ >= ticket; });
@@ -95,6 +95,13 @@ class TimerService {
     while (!stop_) {
       const bool virtualClock = clock::IsVirtual();
       const uint64_t target = requested_;
+      if (virtualClock && target == done_) {
+        // Virtual time: callbacks run only for an advance of the clock,
+        // which waits for them.
+        wake_.wait_for(lock, std::chrono::milliseconds(50),
+                       [&] { return stop_ || requested_ != done_ || !clock::IsVirtual(); });
+        continue;
+      }
       const uint32_t now = TimeGetTime();
       auto due = NextDue(now);
       if (due != entries_.end()) {
@@ -114,12 +121,11 @@ class TimerService {
       }
       done_ = std::max(done_, target);
       idle_.notify_all();
-      if (virtualClock || entries_.empty()) {
-        // Real time: woken by a new timer; virtual time: by the clock.
-        const size_t count = entries_.size();
-        wake_.wait_for(lock, std::chrono::milliseconds(virtualClock ? 50 : 1000), [&] {
-          return stop_ || requested_ != done_ || entries_.size() != count || clock::IsVirtual() != virtualClock;
-        });
+      if (virtualClock) continue;
+      if (entries_.empty()) {
+        // Woken by a new timer.
+        wake_.wait_for(lock, std::chrono::milliseconds(1000),
+                       [&] { return stop_ || !entries_.empty() || clock::IsVirtual(); });
       } else {
         uint32_t wait = 20;
         for (const auto& [id, e] : entries_) wait = std::min(wait, e.due - now);
