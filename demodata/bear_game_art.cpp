@@ -181,8 +181,7 @@ void WriteSounds(DemoTree& tree) {
   };
   const Effect effects[] = {
       {kBearGameLoopSound, 1600, 330.0}, {kBearFlyingSound, 500, 990.0}, {kBearLidsSound, 700, 220.0},
-      {kBearWrongDropSound, 600, 140.0}, {kTimeUpSound, 700, 1320.0},    {kGameWonSound, 1000, 660.0},
-      {kGameLostSound, 1000, 196.0},     {kBeeWakeSound, 400, 880.0},    {kBeeBuzzSound, 900, 240.0},
+      {kBearWrongDropSound, 600, 140.0}, {kBeeWakeSound, 400, 880.0},    {kBeeBuzzSound, 900, 240.0},
       {kWuIdleSound, 900, 300.0},        {kWuCallSound, 600, 520.0},     {kWuDanceSound, 900, 440.0},
       {kAntWalkSound, 500, 1200.0},      {kAntWorkSound, 800, 600.0},
   };

@@ -12,6 +12,7 @@
 #include "demodata/generator.h"
 #include "demodata/rr_writer.h"
 #include "demodata/scenes1_figures.h"
+#include "demodata/scenes1_panels.h"
 #include "demodata/scenes1_panoramas.h"
 #include "demodata/sprite_art.h"
 #include "demodata/tree.h"
@@ -243,6 +244,7 @@ void ProduceFirstSeriesScenes(DemoTree& tree) {
   WriteAmbient(tree, written);
   WriteBearGameArt(tree, written);
   WriteBearFigureArt(tree, written);
+  WriteScenePanels(tree, written);
   // Every other sprite a scene loads: a labelled stand-in until its figure comes.
   for (const SceneTables& scene : kScenes) {
     for (int i = 0; i < scene.spriteCount; ++i) {

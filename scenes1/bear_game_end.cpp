@@ -4,26 +4,18 @@
 
 #include "engine/sound_manager.h"
 #include "scenes1/bear_scene.h"
-#include "shell/user_record.h"
 
 void CBearScene::EndGame(GameEnd how) {
   // Two ends met in one frame end the game once.
   if (!m_bGameRunning) return;
   const bool won = how == GameEnd::TimeUp || (how == GameEnd::StackFull && m_nCorrectDrops >= kBearWinDrops);
-  int& score = m_scores[size_t(Data().scoreIndex)];
-  m_bGameRunning = 0;
-  if (won) {
-    m_bWinSequence = 1;
-    PlaySound(kGameWonSound);
-    score = std::min(score + kBearScoreStep, int(kMaxSceneScore));
-  } else {
-    m_bLossSequence = 1;
-    score = std::max(score - kBearScoreStep, 0);
-    PlaySound(kGameLostSound);
-    if (how == GameEnd::WrongDrop) PlaySound(kBearWrongDropSound);
-  }
-  if (how == GameEnd::Quit) m_menu.m_nState = 0;
-  m_nGameElapsed = 0;
+  if (how == GameEnd::WrongDrop) PlaySound(kBearWrongDropSound);
+  EndMiniGame(won);
+}
+
+void CBearScene::AfterGameEnds() {
+  // The guide tells the result (bear_scene_dialogue.cpp); meanwhile nobody walks.
+  (m_bGameWon ? m_bWinSequence : m_bLossSequence) = 1;
   m_nSequenceStep = 1;
   m_bWalkBlocked = 1;
 }

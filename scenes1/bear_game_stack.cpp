@@ -83,7 +83,7 @@ void CBearScene::AimCaughtItem(CBearGameItem* item) {
   item->m_nFlightSteps = 0;
 }
 
-void CBearScene::OnGameClick() {
+void CBearScene::TakeGamePress() {
   MouseEvent event;
   if (!m_pCursor || !m_pCursor->PopMouseEvent(&event)) return;
   if (event.type != LeftDown || !m_bGameRunning) return;
@@ -93,13 +93,10 @@ void CBearScene::OnGameClick() {
 void CBearScene::OnGamePress(int x, int y) {
   if (m_bHelpRequested) {
     // The press only cancels the help.
-    m_bHelpRequested = 0;
-    if (m_pSoundManager) {
-      if (m_pSoundManager->IsPlaying(kStoryHelpSound)) m_pSoundManager->RemoveWave(kStoryHelpSound);
-      if (m_pSoundManager->IsPlaying(kBearGameHelpSound)) m_pSoundManager->RemoveWave(kBearGameHelpSound);
-    }
+    StopHelp();
     return;
   }
+  if (OnMenuClick(x, y)) return;
   if (m_nHeldType == -1) {
     std::lock_guard<std::mutex> lock(m_gameLock);
     if (m_fallingItems.empty() || m_stackSlots.empty() || !m_stackSlots[0].Contains(x, y)) return;

@@ -48,26 +48,22 @@ void CBearScene::PublishGameFlags() {
   m_timerView.paused = m_bHelpRequested || m_menu.m_nState != 0;
 }
 
-void CBearScene::StartMiniGame() {
-  if (m_bGameRunning) return;
-  m_menu.m_nState = 0;
+void CBearScene::ResetGame() {
+  // The camera and the avatar come back here when the child stops playing.
   if (m_nSavedAvatarX == -1) m_nSavedAvatarX = m_nAvatarX;
   if (m_nSavedScrollX == -1) m_nSavedScrollX = m_nScrollX;
-  m_bGameRunning = 1;
-  {
-    std::lock_guard<std::mutex> lock(m_gameLock);
-    // One game timer at a time: a leftover one goes, and so do its items.
-    if (m_nTimerId) m_pTimers->Kill(m_nTimerId);
-    m_fallingItems.clear();
-    m_timerView.gameRunning = 1;
-    m_timerView.paused = m_bHelpRequested;
-    m_nTimerId =
-        m_pTimers->Start(kBearItemPeriodMs, kBearItemPeriodMs, [this](plat::TimerId id) { BearGameTimerProc(id); });
-    if (m_nTimerId) m_startedTimers.push_back(m_nTimerId);
-  }
-  m_nScrollX = kBearGameScroll;
-  if (m_pWnd) m_pWnd->Countdown(0, kBearGameMs / 1000);
-  m_nGameElapsed = 0;
+  std::lock_guard<std::mutex> lock(m_gameLock);
+  // One game timer at a time: a leftover one goes, and so do its items.
+  if (m_nTimerId) m_pTimers->Kill(m_nTimerId);
+  m_fallingItems.clear();
+  m_timerView.gameRunning = 1;
+  m_timerView.paused = m_bHelpRequested;
+  m_nTimerId =
+      m_pTimers->Start(kBearItemPeriodMs, kBearItemPeriodMs, [this](plat::TimerId id) { BearGameTimerProc(id); });
+  if (m_nTimerId) m_startedTimers.push_back(m_nTimerId);
+}
+
+void CBearScene::GamePoses() {
   m_dwGameClock = Now();
   m_bWalkerFormRequest = 0;
   GuideTo(kBearGameGuideState);

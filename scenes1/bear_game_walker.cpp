@@ -77,8 +77,8 @@ void CBearScene::UpdateWalker(uint32_t now) {
   if (++m_walker.m_nFrame <= m_walker.m_nLoopLast) return;
   // Time is up at the end of the first walker clip after 90 seconds.
   if (m_nGameElapsed >= kBearGameMs) {
-    PlaySound(kTimeUpSound);
-    if (m_bGameRunning) EndGame(GameEnd::TimeUp);
+    if (m_bGameRunning) PlaySound(kTimeUpEffect);
+    EndGame(GameEnd::TimeUp);
     return;
   }
   if (m_walker.m_nQueuedState != -1) {

@@ -1,6 +1,7 @@
 #include "scenes1/bear_scene.h"
 
 #include "engine/sound_manager.h"
+#include "scenes1/bear_story_layout.h"
 #include "scenes1/scene_res_paths.h"
 #include "shell/main_wnd.h"
 
@@ -31,9 +32,19 @@ constexpr StorySceneData kBearData = {
     false,
     true,
     false,
+    kBearFigures,
+    kBearFigureCount,
+    kBearStories,
+    int(sizeof kBearStories / sizeof kBearStories[0]),
+    kBearRetells,
+    int(sizeof kBearRetells / sizeof kBearRetells[0]),
+    kBearChoiceSprite,
+    kBearChoices,
+    int(sizeof kBearChoices / sizeof kBearChoices[0]),
+    kBearGameHelp,
+    int(sizeof kBearGameHelp / sizeof kBearGameHelp[0]),
+    kBearGameOffer,
 };
-
-constexpr int kBearOption = 1;  // the user's option that shows the bear
 
 }  // namespace
 
@@ -62,7 +73,10 @@ CBearScene::~CBearScene() {
 
 void CBearScene::PlaceFigures() { LayOutGame(); }
 
-void CBearScene::EnterExtras() { m_bBearPresent = m_pWnd->m_currentUser.options[kBearOption] ? 1 : 0; }
+void CBearScene::EnterExtras() {
+  m_bBearPresent = m_pWnd->m_currentUser.options[kBearOption] ? 1 : 0;
+  EndTalk();
+}
 
 void CBearScene::LeaveExtras() { m_pWnd->m_currentUser.options[kBearOption] = uint32_t(m_bBearPresent); }
 
@@ -97,7 +111,7 @@ void CBearScene::RunGameFrame(uint32_t now) {
   UpdateDroppedItems(now);
   DrawHoleFronts();
   UpdateWalker(now);
-  OnGameClick();
+  TakeGamePress();
 }
 
 void CBearScene::EndGameFrame(uint32_t) {

@@ -17,7 +17,6 @@
 #include "scenes1/bear_game_items.h"
 #include "scenes1/bear_scene_layout.h"
 #include "scenes1/game_timers.h"
-#include "scenes1/scene_figure.h"
 #include "scenes1/story_scene.h"
 
 class CBearScene : public CStoryScene {
@@ -27,7 +26,6 @@ class CBearScene : public CStoryScene {
   static std::string MusicPath() { return kBearMusicPath; }
 
   // ---- The mini game ----
-  void StartMiniGame();
   // The timer's call, on the timer thread.
   void BearGameTimerProc(plat::TimerId id);
   void UpdateFallingItems(uint32_t now);
@@ -36,7 +34,7 @@ class CBearScene : public CStoryScene {
   void UpdateDroppedItems(uint32_t now);
   void DrawHoleFronts();
   void UpdateWalker(uint32_t now);
-  void OnGameClick();
+  void TakeGamePress();
   // A left press during a game, at (x, y) of the picture.
   void OnGamePress(int x, int y);
   void ResetAfterGame();
@@ -75,15 +73,11 @@ class CBearScene : public CStoryScene {
   void DrawForegroundRight(uint32_t now);
   void DrawWalkerForm(uint32_t now);
 
-  CSceneFigure m_bee{kBeeFigure};
   int m_bBeeAwake = 0;
-  CSceneFigure m_bear{kBearFigure};
   int m_bBearShown = 0;
-  CSceneFigure m_wu{kWuFigure};
-  CSceneFigure m_ant{kAntFigure};
   int m_bAntHold = 0;
-  CSceneFigure m_mi02{kMi02Figure};
   int m_bMi02Shown = 1;
+  CActorAnim& FigureAnim(int figure) { return m_figures[size_t(figure)].anim; }
   int m_bMi01Active = 0;
   int m_bMi03Active = 0;
   int m_bHmShown = 0;
@@ -123,6 +117,18 @@ class CBearScene : public CStoryScene {
 
   std::mutex m_gameLock;
 
+  // ---- The guide's talk around the game (bear_scene_dialogue.cpp) ----
+  int m_bIntroRunning = 0;
+  int m_bRefusalRunning = 0;
+  int m_bReplayChosen = 0;
+  int m_bStopChosen = 0;
+  int m_bLastGameWon = 0;
+  int m_bWonWithBear = 0;  // the bear was there when the game was won
+  int m_bReplayAsked = 0;  // the guide's question is the replay question
+  void WalkerTo(int state);
+  void ShowWalkerForm();
+  void RestorePlaceBeforeGames();
+
  protected:
   bool MiddleStopArmed() const override { return m_progress[kBearMiddleFlag] == 0; }
   int MiddleStoryId() const override { return kBearMiddleStory; }
@@ -135,9 +141,21 @@ class CBearScene : public CStoryScene {
   void DrawFigures(uint32_t now) override;
   void DrawOverGuide(uint32_t now) override;
   bool OnAvatarClipEnd() override;
+  bool OnFigureClipEnd(int figure) override;
   void RunGameFrame(uint32_t now) override;
   void EndGameFrame(uint32_t now) override;
   void BeforeLeave() override;
+  void ResetGame() override;
+  void GamePoses() override;
+  void AfterGameEnds() override;
+  void PrepareGame() override;
+  int RunStoryStep(int storyId, uint32_t now) override;
+  void RunAvatarSequences() override;
+  void OnRowActions(unsigned actions) override;
+  void OnGuideAnswer(bool yes) override;
+  bool OnScenePress(int x, int y) override;
+  bool SceneSequenceRuns() const override { return m_nSequenceStep != 0; }
+  void RunProximityTriggers(const std::vector<bool>& skipped) override;
 
   void PlaySound(const char* path);
   void LoopSound(const char* path);
@@ -145,10 +163,11 @@ class CBearScene : public CStoryScene {
 
  private:
   void DrawItem(const CBearGameItem& item, int frame, int x, int y);
+  void RunTalk(int running, const StoryTable& table);
+  void EndTalk();
   void StepCaughtItems(uint32_t now);
   void AdvanceGameClock(uint32_t now);
   bool DrawLayer(int sprite, int* x, int* y, int* lastScroll, int startX, bool handled);
-  void BeeClipEnd();
 
   // What the timer's callback may read (under m_gameLock).
   struct TimerView {

@@ -7,18 +7,17 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "scenes1/bear_scene.h"
+#include "scenes1/bear_story_layout.h"
 #include "scenes1/scene_res_paths.h"
 #include "shell/main_wnd.h"
 
-namespace {
-constexpr int kBearOption = 1;  // the user's option that shows the bear
-}
+namespace {}
 
 void CBearScene::ResetFigures() {
   m_nSequenceStep = 0;
   m_bBearShown = m_bBearPresent != 0;
-  for (CSceneFigure* f : {&m_bee, &m_bear, &m_wu, &m_ant}) f->SetState(*this, 0);
-  m_mi02.SetState(*this, 1);
+  for (int f : {FigBee, FigBear, FigWu, FigAnt}) SetFigureState(f, 0);
+  SetFigureState(FigMi02, 1);
 }
 
 void CBearScene::DrawAmbient(uint32_t now) {
@@ -44,55 +43,85 @@ void CBearScene::DrawOverGuide(uint32_t now) {
   DrawForegroundRight(now);
 }
 
-// ---- the bee: behind the avatar while it wakes, in front while it flies ----
-
-void CBearScene::BeeClipEnd() {
-  const int ended = m_bee.m_anim.m_nState;
-  m_bee.EndClip(*this);
-  if (ended == kBeeSleepState) m_bBeeAwake = 0;
-  if (ended == 0) {
-    // The buzz is heard while the camera is near.
-    if (m_nScrollX > kBuzzScrollLimit) {
-      StopSound(kBeeBuzzSound);
-    } else {
-      LoopSound(kBeeBuzzSound);
-    }
+bool CBearScene::OnFigureClipEnd(int figure) {
+  const int ended = FigureAnim(figure).m_nState;
+  switch (figure) {
+    case FigBee:
+      EndFigureClip(figure);
+      if (ended == kBeeSleepState) m_bBeeAwake = 0;
+      // The buzz is heard while the camera is near.
+      if (ended == 0 && m_nScrollX > kBuzzScrollLimit) StopSound(kBeeBuzzSound);
+      if (ended == 0 && m_nScrollX <= kBuzzScrollLimit) LoopSound(kBeeBuzzSound);
+      return true;
+    case FigBear:
+      if (ended != kBearLeavesState) return false;
+      // It walks off for good: this user never sees it again.
+      m_bBearShown = 0;
+      m_bBearPresent = 0;
+      if (m_pWnd) m_pWnd->m_currentUser.options[kBearOption] = 0;
+      return true;
+    case FigAnt:
+      if (ended != kAntHoldState || !m_bAntHold) return false;
+      LoopFigureClip(figure);
+      return true;
+    default:
+      return false;
   }
 }
 
+void CBearScene::RunProximityTriggers(const std::vector<bool>& skipped) {
+  std::vector<bool> skip = skipped;
+  const StoryFigure& bee = kBearFigures[FigBee];
+  const int beeLeft = m_figures[FigBee].hotSpot.left;
+  const bool nearBee = beeLeft != 0 && m_nAvatarX > beeLeft + bee.windowFrom && m_nAvatarX < beeLeft + bee.windowTo;
+  if (!m_bStoryActive && !skip[FigBee]) {
+    if (nearBee && !m_bBeeAwake) {
+      // A sleeping bee first wakes up; its story comes in a later frame.
+      m_bBeeAwake = 1;
+      SetFigureState(FigBee, 0);
+      Play(kBeeWakeSound);
+      skip[FigBee] = true;
+    } else if (!nearBee && m_nStoryId != bee.story) {
+      // Away from it the buzz follows the camera.
+      if (m_nScrollX > kBuzzScrollLimit) StopSound(kBeeBuzzSound);
+      if (m_nScrollX <= kBuzzScrollLimit && m_bBeeAwake) LoopSound(kBeeBuzzSound);
+    }
+  }
+  const int before = m_bStoryActive ? m_nStoryId : 0;
+  CStoryScene::RunProximityTriggers(skip);
+  // The crow calls out as its story starts.
+  if (m_bStoryActive && before != kBearFigures[FigWu].story && m_nStoryId == kBearFigures[FigWu].story) {
+    FigureAnim(FigWu).m_nQueuedState = 1;
+  }
+}
+
+// ---- the bee: behind the avatar while it wakes, in front while it flies ----
+
 void CBearScene::DrawBee(uint32_t now) {
-  if (!m_bBeeAwake || m_bee.m_anim.m_nState >= kBeeFrontFirstState) {
-    GetSpriteRect(&m_bee.m_rect, m_bee.Sprite(), kBeeFigure.x, kBeeFigure.y);
+  if (!m_bBeeAwake || FigureAnim(FigBee).m_nState >= kBeeFrontFirstState) {
+    GetSpriteRect(&m_figures[FigBee].hotSpot, FigureSprite(FigBee), kBearFigures[FigBee].worldX,
+                  kBearFigures[FigBee].worldY);
     return;
   }
-  if (m_bee.Draw(*this, now)) BeeClipEnd();
+  DrawStoryFigure(FigBee, now);
 }
 
 void CBearScene::DrawBeeFront(uint32_t now) {
-  if (!m_bBeeAwake || m_bee.m_anim.m_nState < kBeeFrontFirstState) return;
-  if (m_bee.Draw(*this, now)) BeeClipEnd();
+  if (m_bBeeAwake && FigureAnim(FigBee).m_nState >= kBeeFrontFirstState) DrawStoryFigure(FigBee, now);
 }
 
 // ---- the bear: shown while the user's option is set ----
 
 void CBearScene::DrawBear(uint32_t now) {
-  if (!m_bBearShown) return;
-  if (!m_bear.Draw(*this, now)) return;
-  if (m_bear.m_anim.m_nState == kBearLeavesState) {
-    // It walks off for good: this user never sees it again.
-    m_bBearShown = 0;
-    m_bBearPresent = 0;
-    m_pWnd->m_currentUser.options[kBearOption] = 0;
-    return;
-  }
-  m_bear.EndClip(*this);
+  if (m_bBearShown) DrawStoryFigure(FigBear, now);
 }
 
 // ---- the wu and the ant, with the sounds they make near the camera ----
 
 void CBearScene::DrawWu(uint32_t now) {
-  const int state = m_wu.m_anim.m_nState;
-  const bool firstFrame = m_wu.m_anim.m_nFrame == m_wu.m_anim.m_nLoopFirst;
+  const CActorAnim& wu = FigureAnim(FigWu);
+  const int state = wu.m_nState;
+  const bool firstFrame = wu.m_nFrame == wu.m_nLoopFirst;
   if (m_nScrollX < kWuSoundScroll) {
     for (const char* s : {kWuDanceSound, kWuIdleSound, kWuCallSound}) StopSound(s);
   } else {
@@ -105,12 +134,13 @@ void CBearScene::DrawWu(uint32_t now) {
       if (firstFrame) LoopSound(own);
     }
   }
-  if (m_wu.Draw(*this, now)) m_wu.EndClip(*this);
+  DrawStoryFigure(FigWu, now);
 }
 
 void CBearScene::DrawAnt(uint32_t now) {
-  const int state = m_ant.m_anim.m_nState;
-  const bool firstFrame = m_ant.m_anim.m_nFrame == m_ant.m_anim.m_nLoopFirst;
+  const CActorAnim& ant = FigureAnim(FigAnt);
+  const int state = ant.m_nState;
+  const bool firstFrame = ant.m_nFrame == ant.m_nLoopFirst;
   if (m_nScrollX < kAntSoundScroll) {
     StopSound(kAntWorkSound);
     StopSound(kAntWalkSound);
@@ -124,18 +154,13 @@ void CBearScene::DrawAnt(uint32_t now) {
     StopSound(kAntWalkSound);
     if (firstFrame) LoopSound(kAntWorkSound);
   }
-  if (!m_ant.Draw(*this, now)) return;
-  if (m_ant.m_anim.m_nState == kAntHoldState && m_bAntHold) {
-    m_ant.Loop(*this);
-  } else {
-    m_ant.EndClip(*this);
-  }
+  DrawStoryFigure(FigAnt, now);
 }
 
 void CBearScene::DrawMi02(uint32_t now) {
   if (!m_bMi02Shown) return;
-  if (m_mi02.m_anim.m_nState == -1) m_mi02.SetState(*this, 1);
-  if (m_mi02.Draw(*this, now)) m_mi02.EndClip(*this);
+  if (FigureAnim(FigMi02).m_nState == -1) SetFigureState(FigMi02, 1);
+  DrawStoryFigure(FigMi02, now);
 }
 
 // ---- ambient life ----
@@ -195,7 +220,7 @@ void CBearScene::DrawHm(uint32_t now) {
   // The first showing of a run lasts five cycles, every later one one.
   if (++TheScenes1State().bearHmCycles >= kHmFirstShowingCycles) {
     m_bHmShown = 0;
-    m_bear.SetState(*this, 0);
+    SetFigureState(FigBear, 0);
   }
 }
 
@@ -253,10 +278,7 @@ void CBearScene::DrawWalkerForm(uint32_t now) {
 bool CBearScene::OnAvatarClipEnd() {
   if (m_bWalkerFormRequest) {
     m_bWalkerFormRequest = 0;
-    m_ptWalkerForm = {kWalkerFormX, kWalkerFormY};
-    m_bWalkerFormShown = 1;
-    m_walker.m_nState = kWalkerFormFirstState;
-    SetWalkerAnim();
+    ShowWalkerForm();
   }
   if (m_bMorphBack) {
     m_bMorphBack = 0;

@@ -126,11 +126,7 @@ inline constexpr char kBearGameLoopSound[] = "..\\SoundEffect\\scene2\\B2-8sa.wa
 inline constexpr char kBearFlyingSound[] = "..\\SoundEffect\\scene2\\B1-1-Asa.wav";
 inline constexpr char kBearLidsSound[] = "..\\SoundEffect\\scene2\\B2-8sc.wav";
 inline constexpr char kBearWrongDropSound[] = "..\\SoundEffect\\scene2\\B2-8SD.WAV";
-inline constexpr char kTimeUpSound[] = "..\\SoundEffect\\public\\E2-7si.wav";
-inline constexpr char kGameWonSound[] = "..\\SoundEffect\\public\\E2-7sf.wav";
-inline constexpr char kGameLostSound[] = "..\\SoundEffect\\public\\E2-7sg.wav";
 inline constexpr char kBearGameHelpSound[] = "..\\wav\\Bear\\B2_22.wav";
-inline constexpr char kStoryHelpSound[] = "..\\wav\\public\\sc_30_1.wav";
 
 constexpr int kBearGameScroll = 640;
 constexpr int kBearGameMs = 90000;
@@ -216,10 +212,20 @@ enum BearWalkerState {
   WalkerDrop = 5,
   WalkerCarryLeft = 6,
   WalkerCarryRight = 7,
+  // The walker form in the avatar's place while the guide talks.
+  WalkerShowRight = 8,
+  WalkerStepRight = 9,
+  WalkerStepLeft = 10,
+  WalkerShowLeft = 11,
 };
+// After the games the avatar stands where it stood before them, but never
+// this near the right end.
+constexpr int kBearRestoreRightLimit = 1700;
+constexpr int kBearRestoreRightAvatarX = 1680;
 
 constexpr int kBearWinDrops = 80;  // a full stack still wins after this many good drops
 constexpr int kBearScoreStep = 5;
+constexpr int kBearOption = 1;  // the user's option that shows the bear
 constexpr int kBearGameGuideState = 8;
 constexpr int kBearAfterGameGuideX = 814;
 
@@ -250,15 +256,23 @@ inline constexpr ActorClip kAntClips[] = {
 inline constexpr FigureClipEnd kAntClipEnds[] = {{1, 2}, {2, 3}, {3, 0}};
 inline constexpr ActorClip kMi02Clips[] = {{0, 25, 0, 9, LookTalkLeft}, {1, 25, 15, 15, LookStill}};
 
+// The wood's figures in the order the avatar's triggers and the clicks
+// meet them; a story's id is its figure's sprite.
+enum BearFigure { FigBee = 0, FigBear, FigWu, FigAnt, FigMi02, kBearFigureCount };
+
 template <int N, int M>
-constexpr FigureData MakeFigure(int x, int y, const ActorClip (&clips)[N], const FigureClipEnd (&ends)[M]) {
-  return {x, y, clips, N, ends, M};
+constexpr StoryFigure MakeBearFigure(int story, int x, int y, int from, int to, int flag, int model,
+                                     const ActorClip (&clips)[N], const FigureClipEnd (&ends)[M], int idle = 0) {
+  return {story, clips[0].sprite, x, y, from, to, flag, model, -1, -1, -1, -1, clips, N, ends, M, idle};
 }
-inline constexpr FigureData kBeeFigure = MakeFigure(306, 59, kBeeClips, kBeeClipEnds);
-inline constexpr FigureData kBearFigure = MakeFigure(640, 0, kBearClips, kBearClipEnds);
-inline constexpr FigureData kWuFigure = MakeFigure(1459, 73, kWuClips, kWuClipEnds);
-inline constexpr FigureData kAntFigure = MakeFigure(1590, 33, kAntClips, kAntClipEnds);
-inline constexpr FigureData kMi02Figure = {1097, 131, kMi02Clips, 2, nullptr, 0};
+
+inline constexpr StoryFigure kBearFigures[kBearFigureCount] = {
+    MakeBearFigure(19, 306, 59, -160, 160, 0, 13, kBeeClips, kBeeClipEnds, 1),  // Wasp
+    MakeBearFigure(23, 640, 0, 0, 120, 1, -1, kBearClips, kBearClipEnds),       // the game
+    MakeBearFigure(22, 1459, 73, -110, 10, 2, 14, kWuClips, kWuClipEnds),       // Crow00
+    MakeBearFigure(20, 1590, 33, -20, 200, 3, 21, kAntClips, kAntClipEnds),     // Ants
+    {kNoStory, 25, 1097, 131, 0, 0, -1, -1, -1, -1, -1, -1, kMi02Clips, 2, nullptr, 0, 0},
+};
 
 constexpr int kBeeFrontFirstState = 3;  // states 3 and 4 fly in front of the avatar
 constexpr int kBeeSleepState = 4;       // its clip's end puts the bee to sleep

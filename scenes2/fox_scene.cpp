@@ -5,7 +5,7 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "scenes2/fox_scene_layout.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/monkey_game.h"
 #include "scenes2/scenes2_state.h"
 #include "shell/main_wnd.h"
 
@@ -76,7 +76,7 @@ CFoxScene::~CFoxScene() { Leave(); }
 
 std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
 
-CMiniGameStandIn* CFoxScene::MiniGame() { return m_pMainWnd ? m_pMainWnd->m_pMonkeyGame.get() : nullptr; }
+CSceneArtBorrower* CFoxScene::MiniGame() { return m_pMainWnd ? m_pMainWnd->m_pMonkeyGame.get() : nullptr; }
 
 uint32_t* CFoxScene::Progress() { return m_pMainWnd->m_currentUser.foxProgress; }
 

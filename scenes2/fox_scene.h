@@ -27,7 +27,7 @@ class CFoxScene : public CSecondSeriesScene {
   SurfacePtr m_pStoneSurface;
 
  protected:
-  CMiniGameStandIn* MiniGame() override;
+  CSceneArtBorrower* MiniGame() override;
   uint32_t* Progress() override;
   void LoadFigures() override;
   void FreeFigures() override;

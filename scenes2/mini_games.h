@@ -1,17 +1,18 @@
-// The monkey and goose games, as placeholders until they are built: a
-// round is won or lost by a click, and the result goes back to the scene,
+// The goose game, as a placeholder until it is built: a round is won or
+// lost by a click, and the result goes back to the scene,
 // which lends the game its background and some of its sprites for a visit.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
+#include "scenes2/lent_scene_art.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;
 class CSprite;
 
-class CMiniGameStandIn {
+class CMiniGameStandIn : public CSceneArtBorrower {
  public:
   CMiniGameStandIn(int sceneMode, const std::string& title);
   void Start(CMainWnd* wnd);
@@ -21,16 +22,20 @@ class CMiniGameStandIn {
   void CheckResult();
 
   // What the scene lends for its visit; the game never frees it.
-  void LendSceneArt(plat::Surface* background, std::vector<CSprite*> sprites) {
+  void LendSceneArt(plat::Surface* background, std::vector<CSprite*> sprites) override {
     m_pBackground = background;
     m_lentSprites = std::move(sprites);
   }
-  void LoadSprites(CMainWnd* wnd) { m_pLoadedFor = wnd; }
+  int LoadSprites(CMainWnd* wnd) override {
+    m_pLoadedFor = wnd;
+    return 1;
+  }
   // Lets go of what was lent before the scene deletes it.
-  void FreeSprites() {
+  int FreeSprites() override {
     m_pBackground = nullptr;
     m_lentSprites.clear();
     m_pLoadedFor = nullptr;
+    return 1;
   }
   plat::Surface* LentBackground() const { return m_pBackground; }
   const std::vector<CSprite*>& LentSprites() const { return m_lentSprites; }
@@ -42,11 +47,6 @@ class CMiniGameStandIn {
   plat::Surface* m_pBackground = nullptr;
   std::vector<CSprite*> m_lentSprites;
   CMainWnd* m_pLoadedFor = nullptr;
-};
-
-class CMonkeyGame : public CMiniGameStandIn {
- public:
-  CMonkeyGame() : CMiniGameStandIn(12, "MONKEY GAME") {}
 };
 
 class CGooseGame : public CMiniGameStandIn {

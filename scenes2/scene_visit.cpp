@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/lent_scene_art.h"
 #include "scenes2/scenes2_state.h"
 #include "scenes2/second_series_scene.h"
 #include "shell/main_wnd.h"
@@ -141,7 +141,7 @@ void CSecondSeriesScene::StartSounds(bool fromLesson) {
 }
 
 void CSecondSeriesScene::HandOverToGame() {
-  CMiniGameStandIn* game = MiniGame();
+  CSceneArtBorrower* game = MiniGame();
   if (!game) return;
   std::vector<CSprite*> lent;
   for (size_t i = 0; i < m_pSprite.size(); ++i) {
@@ -153,7 +153,7 @@ void CSecondSeriesScene::HandOverToGame() {
 
 int CSecondSeriesScene::Leave() {
   if (!m_bEntered) return 0;
-  if (CMiniGameStandIn* game = MiniGame()) game->FreeSprites();
+  if (CSceneArtBorrower* game = MiniGame()) game->FreeSprites();
   CSoundManager* sound = m_pMainWnd ? m_pMainWnd->m_pSoundManager.get() : nullptr;
   if (m_pMainWnd) {
     const int pos = sound ? sound->GetMusicVolumePos(kVolumeSliderLeft) : -1;

@@ -19,7 +19,7 @@
 
 class CMainWnd;
 class CSprite;
-class CMiniGameStandIn;
+class CSceneArtBorrower;
 
 // The in-scene menu.
 enum SceneMenuState { MenuClosed = 0, MenuSceneRow = 1, MenuMainPanel = 4, MenuVolumePanel = 5 };
@@ -151,7 +151,7 @@ class CSecondSeriesScene : public CObject {
 
  protected:
   // Hooks each scene fills in.
-  virtual CMiniGameStandIn* MiniGame() = 0;
+  virtual CSceneArtBorrower* MiniGame() = 0;
   virtual uint32_t* Progress() = 0;           // the user's progress flags of this scene
   virtual void LoadFigures() {}               // after the sprites, on the first Enter of a visit
   virtual void FreeFigures() {}               // in Leave

@@ -6,6 +6,7 @@
 
 #include "scenes2/fox_scene.h"
 #include "scenes2/mini_games.h"
+#include "scenes2/monkey_game.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;

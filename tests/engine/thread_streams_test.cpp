@@ -51,6 +51,11 @@ class MixingThread {
     while (buffers_ < until && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   }
   bool Heard() const { return heard_; }
+  // Waits (at most five seconds) until the thread has mixed a sound.
+  void WaitUntilHeard() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!heard_ && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  }
 
  private:
   std::atomic<bool> stop_{false};
@@ -183,6 +188,9 @@ TEST_F(VideoUnderTheCursor, AVideoPlaysToItsEndWhileThePointerMoves) {
     MoveBy((pass * 37) % 23 - 11, (pass * 17) % 19 - 9);
     if (pass % 9 == 0) cursor_.DrawOnBackSurface();
     plat::PumpVideo();
+    // The device mixes as the video plays, as a sound card's callback would,
+    // however fast this loop runs.
+    device.WaitForBuffers(1);
     plat::clock::AdvanceVirtual(5);
     plat::Event e;
     while (plat::System::Get().PollEvent(e)) {
@@ -190,6 +198,9 @@ TEST_F(VideoUnderTheCursor, AVideoPlaysToItsEndWhileThePointerMoves) {
     }
   }
   EXPECT_TRUE(ended);
+  // The track stays queued until the device has mixed it; on a loaded
+  // machine the device thread may not have had its turn yet.
+  device.WaitUntilHeard();
   device.Stop();
   EXPECT_TRUE(device.Heard());
   plat::SetVideoSoundSink(nullptr);

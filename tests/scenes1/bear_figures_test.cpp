@@ -15,15 +15,16 @@ class BearFiguresTest : public SceneTest {
     EnterMode(ModeBear);
   }
   // Puts the figure at the last frame of its clip, due for a step.
-  void AtClipEnd(CSceneFigure& f) {
-    f.m_anim.m_nFrame = f.m_anim.m_nLoopLast;
-    if (CSprite* s = Bear().Sprite(f.Sprite())) s->m_dwLastStep = plat::TimeGetTime() - 100000;
+  void AtClipEnd(int figure) {
+    CActorAnim& anim = Bear().FigureAnim(figure);
+    anim.m_nFrame = anim.m_nLoopLast;
+    if (CSprite* s = Bear().Sprite(Bear().FigureSprite(figure))) s->m_dwLastStep = plat::TimeGetTime() - 100000;
   }
 };
 
 struct ClipEndCase {
-  const char* figure;
-  CSceneFigure CBearScene::*member;
+  const char* name;
+  int figure;
   void (CBearScene::*draw)(uint32_t);
   int state;
   int queued;
@@ -36,48 +37,48 @@ TEST_P(BearClipEndTest, AtTheEndOfAClipAFigureGoesOnByItsTable) {
   const ClipEndCase& c = GetParam();
   CBearScene& bear = Bear();
   bear.m_bBeeAwake = 1;
-  CSceneFigure& f = bear.*c.member;
-  f.SetState(bear, c.state);
-  f.m_anim.m_nQueuedState = c.queued;
-  AtClipEnd(f);
+  bear.SetFigureState(c.figure, c.state);
+  CActorAnim& f = bear.FigureAnim(c.figure);
+  f.m_nQueuedState = c.queued;
+  AtClipEnd(c.figure);
   (bear.*c.draw)(plat::TimeGetTime());
-  EXPECT_EQ(f.m_anim.m_nState, c.next) << c.figure << " " << c.state;
-  EXPECT_EQ(f.m_anim.m_nFrame, f.m_anim.m_nLoopFirst);
+  EXPECT_EQ(f.m_nState, c.next) << c.name << " " << c.state;
+  EXPECT_EQ(f.m_nFrame, f.m_nLoopFirst);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, BearClipEndTest,
-                         ::testing::Values(ClipEndCase{"bee", &CBearScene::m_bee, &CBearScene::DrawBee, 0, 3, 1},
-                                           ClipEndCase{"bee", &CBearScene::m_bee, &CBearScene::DrawBee, 2, -1, 3},
-                                           ClipEndCase{"bee", &CBearScene::m_bee, &CBearScene::DrawBee, 1, 3, 3},
-                                           ClipEndCase{"bee", &CBearScene::m_bee, &CBearScene::DrawBee, 1, -1, 1},
-                                           ClipEndCase{"bee", &CBearScene::m_bee, &CBearScene::DrawBeeFront, 4, -1, 0},
-                                           ClipEndCase{"bear", &CBearScene::m_bear, &CBearScene::DrawBear, 3, -1, 8},
-                                           ClipEndCase{"bear", &CBearScene::m_bear, &CBearScene::DrawBear, 6, 2, 7},
-                                           ClipEndCase{"bear", &CBearScene::m_bear, &CBearScene::DrawBear, 1, 2, 2},
-                                           ClipEndCase{"wu", &CBearScene::m_wu, &CBearScene::DrawWu, 1, -1, 2},
-                                           ClipEndCase{"wu", &CBearScene::m_wu, &CBearScene::DrawWu, 3, -1, 4},
-                                           ClipEndCase{"wu", &CBearScene::m_wu, &CBearScene::DrawWu, 4, -1, 5},
-                                           ClipEndCase{"wu", &CBearScene::m_wu, &CBearScene::DrawWu, 0, 1, 1},
-                                           ClipEndCase{"ant", &CBearScene::m_ant, &CBearScene::DrawAnt, 1, -1, 2},
-                                           ClipEndCase{"ant", &CBearScene::m_ant, &CBearScene::DrawAnt, 2, -1, 3},
-                                           ClipEndCase{"ant", &CBearScene::m_ant, &CBearScene::DrawAnt, 3, -1, 0},
-                                           ClipEndCase{"mi02", &CBearScene::m_mi02, &CBearScene::DrawMi02, 0, 1, 1}));
+                         ::testing::Values(ClipEndCase{"bee", FigBee, &CBearScene::DrawBee, 0, 3, 1},
+                                           ClipEndCase{"bee", FigBee, &CBearScene::DrawBee, 2, -1, 3},
+                                           ClipEndCase{"bee", FigBee, &CBearScene::DrawBee, 1, 3, 3},
+                                           ClipEndCase{"bee", FigBee, &CBearScene::DrawBee, 1, -1, 1},
+                                           ClipEndCase{"bee", FigBee, &CBearScene::DrawBeeFront, 4, -1, 0},
+                                           ClipEndCase{"bear", FigBear, &CBearScene::DrawBear, 3, -1, 8},
+                                           ClipEndCase{"bear", FigBear, &CBearScene::DrawBear, 6, 2, 7},
+                                           ClipEndCase{"bear", FigBear, &CBearScene::DrawBear, 1, 2, 2},
+                                           ClipEndCase{"wu", FigWu, &CBearScene::DrawWu, 1, -1, 2},
+                                           ClipEndCase{"wu", FigWu, &CBearScene::DrawWu, 3, -1, 4},
+                                           ClipEndCase{"wu", FigWu, &CBearScene::DrawWu, 4, -1, 5},
+                                           ClipEndCase{"wu", FigWu, &CBearScene::DrawWu, 0, 1, 1},
+                                           ClipEndCase{"ant", FigAnt, &CBearScene::DrawAnt, 1, -1, 2},
+                                           ClipEndCase{"ant", FigAnt, &CBearScene::DrawAnt, 2, -1, 3},
+                                           ClipEndCase{"ant", FigAnt, &CBearScene::DrawAnt, 3, -1, 0},
+                                           ClipEndCase{"mi02", FigMi02, &CBearScene::DrawMi02, 0, 1, 1}));
 
 TEST_F(BearFiguresTest, TheBeeSleepsAfterItsLastFlightAndTheAntWorksOnWhileHeld) {
   CBearScene& bear = Bear();
   bear.m_bBeeAwake = 1;
-  bear.m_bee.SetState(bear, 4);
-  AtClipEnd(bear.m_bee);
+  bear.SetFigureState(FigBee, 4);
+  AtClipEnd(FigBee);
   bear.DrawBeeFront(plat::TimeGetTime());
   EXPECT_EQ(bear.m_bBeeAwake, 0);
   bear.m_bAntHold = 1;
-  bear.m_ant.SetState(bear, 2);
-  AtClipEnd(bear.m_ant);
+  bear.SetFigureState(FigAnt, 2);
+  AtClipEnd(FigAnt);
   bear.DrawAnt(plat::TimeGetTime());
-  EXPECT_EQ(bear.m_ant.m_anim.m_nState, 2) << "held: the clip starts again";
-  EXPECT_EQ(bear.m_ant.Sprite(), 21);
-  bear.m_ant.SetState(bear, 0);
-  EXPECT_EQ(bear.m_ant.Sprite(), 20) << "state 0 is the other sprite";
+  EXPECT_EQ(bear.FigureAnim(FigAnt).m_nState, 2) << "held: the clip starts again";
+  EXPECT_EQ(bear.FigureSprite(FigAnt), 21);
+  bear.SetFigureState(FigAnt, 0);
+  EXPECT_EQ(bear.FigureSprite(FigAnt), 20) << "state 0 is the other sprite";
 }
 
 TEST_F(BearFiguresTest, TheBearLeavesForGoodAtTheEndOfItsWalkOff) {
@@ -85,8 +86,8 @@ TEST_F(BearFiguresTest, TheBearLeavesForGoodAtTheEndOfItsWalkOff) {
   CBearScene& bear = Bear();
   bear.m_bBearShown = 1;
   bear.m_bBearPresent = 1;
-  bear.m_bear.SetState(bear, 4);
-  AtClipEnd(bear.m_bear);
+  bear.SetFigureState(FigBear, 4);
+  AtClipEnd(FigBear);
   bear.DrawBear(plat::TimeGetTime());
   EXPECT_EQ(bear.m_bBearShown, 0);
   EXPECT_EQ(bear.m_bBearPresent, 0);
@@ -110,7 +111,7 @@ TEST_F(BearFiguresTest, TheHmEffectLastsFiveCyclesTheFirstTimeInARunAndOneLater)
       cycles += wraps;
     }
     EXPECT_EQ(cycles, expected);
-    EXPECT_EQ(bear.m_bear.m_anim.m_nState, 0);
+    EXPECT_EQ(bear.FigureAnim(FigBear).m_nState, 0);
   }
 }
 
@@ -158,8 +159,8 @@ TEST_F(BearFiguresTest, TheBeesBuzzIsHeardOnlyWhileTheCameraIsNear) {
   for (int scroll : {450, 451}) {
     TraceCapture trace;
     bear.m_nScrollX = scroll;
-    bear.m_bee.SetState(bear, 0);
-    AtClipEnd(bear.m_bee);
+    bear.SetFigureState(FigBee, 0);
+    AtClipEnd(FigBee);
     bear.DrawBee(plat::TimeGetTime());
     const bool heard = trace.Has("sound ..\\SoundEffect\\scene2\\B1-1-Asc.wav loop=1 music=0");
     EXPECT_EQ(heard, scroll == 450) << trace.Text();

@@ -287,7 +287,8 @@ TEST_F(BearGameTest, AQuickReplayAfterAGameStartsClean) {
   HoldLid(3, 19);
   Bear().m_nCorrectDrops = 7;
   Bear().m_nHeldType = 2;
-  Bear().OnGamePress(Middle(Bear().m_rcHole[3]).x, Middle(Bear().m_rcHole[3]).y);
+  // Hole 3's lower left: the guide watching the game covers the rest of it.
+  Bear().OnGamePress(Bear().m_rcHole[3].left + 5, Bear().m_rcHole[3].bottom - 5);
   Frame();
   Bear().m_nHeldType = 3;
   Bear().OnGamePress(Middle(Bear().m_rcHole[2]).x, Middle(Bear().m_rcHole[2]).y);
