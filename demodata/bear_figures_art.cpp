@@ -7,8 +7,12 @@
 
 #include "demodata/art/art.h"
 #include "demodata/bear_game_art.h"
+#include "demodata/narration.h"
+#include "demodata/narration_batch.h"
+#include "demodata/scenes1_panels.h"
 #include "demodata/tree.h"
 #include "scenes1/bear_scene_layout.h"
+#include "scenes1/bear_story_layout.h"
 
 namespace {
 
@@ -139,4 +143,17 @@ void WriteBearFigureArt(DemoTree& tree, std::map<std::string, bool>& written) {
   for (const char* file : {"mi01.rr", "mi03.rr", "s2-3y.rr", "hm.rr", "b-lay01.rr", "b-lay02.rr"}) {
     written[OwnPath(file)] = true;
   }
+}
+
+void WriteBearStoryArt(DemoTree& tree, std::map<std::string, bool>& written) {
+  const art::Figure* choices[] = {&kCrow, &art::kBear};
+  WriteSceneChoicePanel(tree, written, OwnPath(kBearChoiceSprite), kBearChoices,
+                        int(sizeof kBearChoices / sizeof kBearChoices[0]), choices);
+  NarrationList speech;
+  for (const BearNarrationText& n : kBearNarrationTexts) {
+    speech.emplace_back(std::string(kBearNarrationFolder) + n.file, n.text);
+  }
+  WriteNarrations(tree, speech);
+  WriteDemoEffect(tree, kBearMorphSound, 700, 520.0);
+  WriteDemoEffect(tree, kBearSongSound, 1500, 392.0);
 }

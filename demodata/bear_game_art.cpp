@@ -186,9 +186,6 @@ void WriteSounds(DemoTree& tree) {
       {kAntWalkSound, 500, 1200.0},      {kAntWorkSound, 800, 600.0},
   };
   for (const Effect& e : effects) WriteDemoEffect(tree, e.path, e.ms, e.frequency);
-  WriteDemoNarration(tree, kBearGameHelpSound,
-                     "Catch the food from the bottom of the pile, then drop it in the hole with the same picture, "
-                     "while its lid is open.");
 }
 
 }  // namespace

@@ -16,3 +16,5 @@ void WriteBearGameArt(DemoTree& tree, std::map<std::string, bool>& written);
 void WriteBearSprite(DemoTree& tree, const char* file, std::vector<RrFrameArt> frames, int delayMs);
 // The scene's figures, its ambient life and its foreground layers.
 void WriteBearFigureArt(DemoTree& tree, std::map<std::string, bool>& written);
+// The stories' narrations, the game's talk and the choice panel.
+void WriteBearStoryArt(DemoTree& tree, std::map<std::string, bool>& written);

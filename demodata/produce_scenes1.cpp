@@ -244,6 +244,7 @@ void ProduceFirstSeriesScenes(DemoTree& tree) {
   WriteAmbient(tree, written);
   WriteBearGameArt(tree, written);
   WriteBearFigureArt(tree, written);
+  WriteBearStoryArt(tree, written);
   WriteScenePanels(tree, written);
   // Every other sprite a scene loads: a labelled stand-in until its figure comes.
   for (const SceneTables& scene : kScenes) {

@@ -16,6 +16,7 @@ void CBearScene::EndGame(GameEnd how) {
 void CBearScene::AfterGameEnds() {
   // The guide tells the result (bear_scene_dialogue.cpp); meanwhile nobody walks.
   (m_bGameWon ? m_bWinSequence : m_bLossSequence) = 1;
+  m_bWonWithBear = m_bGameWon && m_bBearShown;
   m_nSequenceStep = 1;
   m_bWalkBlocked = 1;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/trace.h"
 #include "scenes1/bear_scene.h"
 
 namespace {
@@ -60,6 +61,16 @@ void CBearScene::DrawLids(uint32_t now) {
   }
 }
 
+namespace {
+
+// Where each drop ended, so that a scripted game can be followed.
+void TraceDrop(const CBearPlacedItem& item, const char* where) {
+  plat::TraceLine("bear drop kind=" + std::to_string(item.m_nType) + " hole=" + std::to_string(item.m_nHole) + " " +
+                  where);
+}
+
+}  // namespace
+
 void CBearScene::UpdateDroppedItems(uint32_t now) {
   CSprite* s = Sprite(kBearDroppedSprite);
   if (s) s->m_nFrameDelay = kBearDropDelayMs;
@@ -73,11 +84,13 @@ void CBearScene::UpdateDroppedItems(uint32_t now) {
     if (item.m_nY > top - kBearLidReach && m_lids[hole].anim.m_nState == kBearLidClosed) {
       // It lands on the closed lid.
       item.m_bDone = 1;
+      TraceDrop(item, "on the lid");
       EndGame(GameEnd::WrongDrop);
       break;
     }
     if (item.m_nY > top) {
       item.m_bDone = 1;
+      TraceDrop(item, "in");
       if (item.m_nType != item.m_nHole) {
         EndGame(GameEnd::WrongDrop);
         break;

@@ -4,6 +4,7 @@
 
 #include "engine/direct_cursor.h"
 #include "engine/sound_manager.h"
+#include "platform/trace.h"
 #include "scenes1/bear_scene.h"
 
 void CBearScene::DrawItem(const CBearGameItem&, int frame, int x, int y) {
@@ -104,6 +105,7 @@ void CBearScene::OnGamePress(int x, int y) {
     CBearGameItem caught = m_fallingItems.front();
     m_fallingItems.erase(m_fallingItems.begin());
     m_nHeldType = caught.m_nType;
+    plat::TraceLine("bear catch kind=" + std::to_string(m_nHeldType));
     caught.m_nType = kBearCaughtKind;
     SetItemClip(&caught);
     AimCaughtItem(&caught);

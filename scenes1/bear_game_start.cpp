@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "scenes1/bear_scene.h"
 #include "shell/main_wnd.h"
 
@@ -91,6 +92,7 @@ void CBearScene::BearGameTimerProc(plat::TimerId id) {
   item.m_nType = plat::CrtRand() % kBearItemKinds;
   SetItemClip(&item);
   AimNewItem(&item, int(m_fallingItems.size()));
+  plat::TraceLine("bear item kind=" + std::to_string(item.m_nType));
   m_fallingItems.push_back(item);
 }
 

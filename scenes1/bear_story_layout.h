@@ -243,7 +243,7 @@ inline constexpr BearNarrationText kBearNarrationTexts[] = {
     {"B2_19.wav", "Click the food at the bottom of the pile to pick it up."},
     {"B2_20.wav", "Then click the hole with the same picture."},
     {"B2_21.wav", "Only drop it while the lid is open."},
-    {"B2_22.wav", "Don't let the pile grow too high!"},
+    {"B2_22.wav", "Catch the food at the bottom of the pile and drop it in its own hole. Don't let the pile grow too high!"},
     {"B2_23.wav", "Ready? Go!"},
     {"B2_24.wav", "Well done! The cellar is full."},
     {"B2_25.wav", "The bear will not be hungry this winter."},
