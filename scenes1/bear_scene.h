@@ -128,6 +128,8 @@ class CBearScene : public CStoryScene {
   void WalkerTo(int state);
   void ShowWalkerForm();
   void RestorePlaceBeforeGames();
+  // The guide's question answered (the invitation or the replay question).
+  void OnGuideAnswer(bool yes) override;
 
  protected:
   bool MiddleStopArmed() const override { return m_progress[kBearMiddleFlag] == 0; }
@@ -152,7 +154,6 @@ class CBearScene : public CStoryScene {
   int RunStoryStep(int storyId, uint32_t now) override;
   void RunAvatarSequences() override;
   void OnRowActions(unsigned actions) override;
-  void OnGuideAnswer(bool yes) override;
   bool OnScenePress(int x, int y) override;
   bool SceneSequenceRuns() const override { return m_nSequenceStep != 0; }
   void RunProximityTriggers(const std::vector<bool>& skipped) override;
