@@ -256,13 +256,17 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
   ASSERT_TRUE(run.UseOwnTree());
   std::mt19937 random(GetParam());
   std::vector<std::string> files = FilesOf(run.Tree());
+  // Names that differ only in case: the program may open either twin, so
+  // a damaged one is not looked for in the trace.
+  std::map<std::string, int> twins;
+  for (const std::string& f : files) ++twins[Key(f)];
   std::shuffle(files.begin(), files.end(), random);
   files.resize((files.size() + 9) / 10);
   std::map<std::string, Damage> damaged;
   for (const std::string& f : files) {
     const Damage d = Damage(random() % 3);
     DamageFile(run.Tree() + "/" + f, d, random);
-    damaged[Key(f)] = d;
+    if (twins[Key(f)] == 1) damaged[Key(f)] = d;
   }
   // The user file too: random bytes, kept beside as ".bad" once replaced.
   fs::create_directories(run.Home());

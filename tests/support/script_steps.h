@@ -35,8 +35,15 @@ inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
 inline const std::string kWaitThroughAScene = "wait 60000\n";
 // From the start of the hawk scene through the bear and frog scenes (and
-// the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
+// the transitions) into the fox scene: the pointer rests at the right, in
+// the guide's No, and a click there every second declines a game when
+// the guide offers one (and touches nothing else).
+inline std::string WalkHawkToFox() {
+  std::string s = "move 600 300\n";
+  for (int i = 0; i < 220; ++i) s += "wait 1000\nclick 600 300\n";
+  return s;
+}
+inline const std::string kWalkHawkToFox = WalkHawkToFox();
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
