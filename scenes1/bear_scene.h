@@ -157,6 +157,7 @@ class CBearScene : public CStoryScene {
   bool OnScenePress(int x, int y) override;
   bool SceneSequenceRuns() const override { return m_nSequenceStep != 0; }
   void RunProximityTriggers(const std::vector<bool>& skipped) override;
+  void DrawPanels(uint32_t now) override;
 
   void PlaySound(const char* path);
   void LoopSound(const char* path);

@@ -63,6 +63,14 @@ bool CBearScene::OnScenePress(int, int) {
   return true;
 }
 
+void CBearScene::DrawPanels(uint32_t now) {
+  // The wood's lesson question answers the pointer with a chime as well.
+  const bool yes = m_bYesHover != 0;
+  const bool no = m_bNoHover != 0;
+  CStoryScene::DrawPanels(now);
+  if ((m_bYesHover && !yes) || (m_bNoHover && !no)) Play(kChoiceEnterEffect);
+}
+
 void CBearScene::RestorePlaceBeforeGames() {
   if (m_nSavedAvatarX == -1 || m_nSavedScrollX == -1) return;
   m_nScrollX = m_nSavedScrollX;

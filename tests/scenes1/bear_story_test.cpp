@@ -164,6 +164,22 @@ TEST_F(BearStoryTest, TheBearsStoryEndsInTheInvitationAndNoLetsTheChildWalkOn) {
   EXPECT_EQ(bear.FigureAnim(FigBear).m_nState, 0);
 }
 
+TEST_F(BearStoryTest, TheLessonQuestionChimesAsThePointerComesOntoAnAnswer) {
+  CBearScene& bear = Bear();
+  bear.m_bRetellPending = 1;
+  bear.m_nStoryId = kBearWuStory;
+  bear.m_nStoryStep = 0;
+  RunUntil([&] { return bear.m_bQuestionPanel != 0; });
+  TraceCapture trace;
+  Bear().pointerX = (kAnswerYesRect.left + kAnswerYesRect.right) / 2;
+  Bear().pointerY = (kAnswerYesRect.top + kAnswerYesRect.bottom) / 2;
+  RunUntil([&] { return bear.m_bYesHover != 0; });
+  const auto lines = trace.Lines();
+  const auto yes = std::find(lines.begin(), lines.end(), std::string("sound ") + kQuestionYes + " loop=0 music=0");
+  ASSERT_NE(yes, lines.end());
+  EXPECT_NE(std::find(yes, lines.end(), std::string("sound ") + kChoiceEnterEffect + " loop=0 music=0"), lines.end());
+}
+
 struct RestoreCase {
   int savedX;
   int avatarX;
