@@ -44,6 +44,7 @@ constexpr StorySceneData kBearData = {
     kBearGameHelp,
     int(sizeof kBearGameHelp / sizeof kBearGameHelp[0]),
     kBearGameOffer,
+    true,
 };
 
 }  // namespace

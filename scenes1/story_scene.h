@@ -82,6 +82,9 @@ struct StorySceneData {
   int gameHelpCount = 0;
   // What the guide says when it offers the game (its Yes and No wait for it).
   const char* guideOfferNarration = nullptr;
+  // A second press on a retelling figure opens its lesson with the avatar
+  // and the guide as they are (else they stand and turn to walk along).
+  bool retellPressKeepsPoses = false;
 };
 
 // Starts a clip (no clip: no frames) in the actor's record and its sprite.

@@ -51,8 +51,10 @@ bool CStoryScene::HandlePress(int x, int y) {
       m_nQuestionStory = m_nStoryId;
       m_bRetellPending = 0;
       m_nStoryId = 0;
-      AvatarTo(kAvatarStandRight);
-      GuideTo(kGuideWalkRight);
+      if (!m_data.retellPressKeepsPoses) {
+        AvatarTo(kAvatarStandRight);
+        GuideTo(kGuideWalkRight);
+      }
       OpenLesson(m_data.figures[figure].model);
       return false;
     }

@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Difference{"start x", [](const StorySceneData& d) { return d.startAvatarX; }, 20, 40},
         Difference{"progress flags", [](const StorySceneData& d) { return d.progressCount; }, 5, 4},
         Difference{"figures", [](const StorySceneData& d) { return d.figureCount; }, 4, 5},
+        Difference{"a retell's second press keeps the poses",
+                   [](const StorySceneData& d) { return int(d.retellPressKeepsPoses); }, 0, 1},
         Difference{"first choice", [](const StorySceneData& d) { return d.choices[0].model; }, 17, 15},
         Difference{"second choice", [](const StorySceneData& d) { return d.choices[1].model; }, 0, 11}),
     [](const ::testing::TestParamInfo<Difference>& row) { return "row" + std::to_string(row.index); });
@@ -162,6 +164,22 @@ TEST_F(BearStoryTest, TheBearsStoryEndsInTheInvitationAndNoLetsTheChildWalkOn) {
   EXPECT_EQ(bear.m_bWalkBlocked, 0);
   EXPECT_EQ(bear.m_nSequenceStep, 0);
   EXPECT_EQ(bear.FigureAnim(FigBear).m_nState, 0);
+}
+
+TEST_F(BearStoryTest, ASecondPressOnARetellingFigureOpensItsLessonAsEverybodyStands) {
+  CBearScene& bear = Bear();
+  bear.m_bBeeAwake = 1;
+  bear.m_bRetellPending = 1;
+  bear.m_nStoryId = kBearBeeStory;
+  bear.AvatarTo(22);
+  RECT frame;
+  bear.GetFrameScreenRect(&frame, bear.m_figures[FigBee].hotSpot, bear.FigureSprite(FigBee));
+  ASSERT_LT(frame.left, frame.right);
+  bear.HandlePress((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
+  EXPECT_EQ(bear.m_bRetellPending, 0);
+  EXPECT_EQ(bear.m_nQuestionStory, kBearBeeStory);
+  EXPECT_EQ(bear.m_avatar.m_nState, 22);
+  EXPECT_EQ(wnd_->m_nSubMode, SubLesson);
 }
 
 TEST_F(BearStoryTest, TheLessonQuestionChimesAsThePointerComesOntoAnAnswer) {
