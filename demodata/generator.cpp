@@ -16,9 +16,11 @@ constexpr DemoProducerEntry kProducers[] = {
     {"lessons", ProduceLessons},
     {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
+    {"hawk scene", ProduceHawkScene},
     {"printable pictures and printer dialog", ProducePrintPictures},
     {"second-series shared sprites", ProduceSecondSeriesShared},
     {"fox scene", ProduceFoxScene},
+    {"goose scene", ProduceGooseScene},
     {"monkey game", ProduceMonkeyGame},
 };
 

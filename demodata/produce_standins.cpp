@@ -26,11 +26,6 @@ void Outdoors(Picture& pic, StandInArt art) {
       DrawFigure(pic, kFox, {140, 220, 100, 100});
       DrawFigure(pic, kMonkey, {470, 180, 90, 90});
       break;
-    case StandInArt::Farm:
-      DrawHouse(pic, 380, 330, 170, 150);
-      DrawFence(pic, 40, 360, 335, 44);
-      DrawFigure(pic, kGoose, {200, 230, 100, 100});
-      break;
     default:
       break;
   }

@@ -156,7 +156,7 @@ class CStoryScene : public CObject {
   void OnClick();
   // A press at (x, y) in the story; true when the proximity triggers still
   // run in this frame.
-  bool HandlePress(int x, int y);
+  virtual bool HandlePress(int x, int y);
   ClickFlags ClickFlagsAt(int x, int y) const;
   BOOL PauseElapsed();
   // One frame of any table on this scene; true when its closing row has run.
@@ -338,7 +338,7 @@ class CStoryScene : public CObject {
   virtual void RunRetell(uint32_t now);
   // A figure's clip for its state (the whole sprite looping, by default).
   virtual void SetFigureAnim(int figure);
-  // A figure's clip has ended; true when the scene has taken care of it.
+  // A figure's clip has ended; true when the scene has decided what comes next.
   virtual bool OnFigureClipEnd(int figure) { return false; }
   // A scene's own sequence runs, so the guide is no menu button now.
   virtual bool SceneSequenceRuns() const { return false; }

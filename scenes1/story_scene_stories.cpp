@@ -124,7 +124,16 @@ void CStoryScene::DrawStoryFigure(int figure, uint32_t now, bool draw) {
   // The hot spot follows the sprite of the current clip.
   GetSpriteRect(&f.hotSpot, sprite, fig.worldX, fig.worldY);
   CSprite* s = Sprite(sprite);
-  if (!s || s->IsEmpty() || f.anim.m_nFrame < 0) return;
+  if (!s || s->IsEmpty() || f.anim.m_nFrame < 0) {
+    // A figure that cannot be drawn still goes on to what is queued for it,
+    // so that its story and sounds follow as they would.
+    if (f.anim.m_nQueuedState >= 0 && f.anim.m_nQueuedState != f.anim.m_nState) {
+      const int next = f.anim.m_nQueuedState;
+      f.anim.m_nQueuedState = -1;
+      SetFigureState(figure, next);
+    }
+    return;
+  }
   if (draw && m_pBackBuffer) s->DrawFrame(m_pBackBuffer, f.anim.m_nFrame, fig.worldX - m_nScrollX, fig.worldY);
   if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) return;
   s->m_dwLastStep = now;
