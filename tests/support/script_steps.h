@@ -58,7 +58,7 @@ inline const std::string kWalkThroughTheFarmyard = WalkThroughTheFarmyard();
 // The walk ends soon after the fox scene begins.
 inline std::string WalkHawkToFox() {
   std::string s = kWalkThroughTheFarmyard;
-  for (int i = 0; i < 100; ++i) s += "click 600 300\nwait 1000\n";
+  for (int i = 0; i < 150; ++i) s += "click 600 300\nwait 1000\n";
   return s;
 }
 inline const std::string kWalkHawkToFox = WalkHawkToFox();
