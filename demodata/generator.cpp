@@ -16,6 +16,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"lessons", ProduceLessons},
     {"first-series scenes", ProduceFirstSeriesScenes},
     {"printable pictures and printer dialog", ProducePrintPictures},
+    {"goose game", ProduceGooseGame},
 };
 
 }  // namespace

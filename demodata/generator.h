@@ -26,3 +26,4 @@ void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
+void ProduceGooseGame(DemoTree& tree);

@@ -79,6 +79,12 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
 std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
 std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
 
+void CGooseScene::Enter(CMainWnd* wnd) {
+  // A visit begins: the goose game borrows the scene's art for it.
+  if (!Entered() && wnd->m_pGooseGame) m_lentArt.HandOverTo(*wnd->m_pGooseGame, wnd);
+  CSecondSeriesStandIn::Enter(wnd);
+}
+
 CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
     : m_nSceneMode(sceneMode),
       m_screen(StandInLook{title, {150, 90, 160}, false, {}},

@@ -1,8 +1,11 @@
-// The fox-and-monkey and goose scenes and their two mini games, as
-// placeholders until the stories are built.
+// The fox-and-monkey and goose scenes and the monkey game, as placeholders
+// until the stories are built; the goose placeholder lends the goose game
+// its art.
 #pragma once
 #include <string>
 
+#include "scenes2/goose_game.h"
+#include "scenes2/goose_game_lent_art.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;
@@ -14,6 +17,7 @@ class CSecondSeriesStandIn {
   void Update();
   // The menu bar's home and models items, then the placeholder's ways.
   void OnClick(int flags, int x, int y);
+  bool Entered() const { return m_screen.Entered(); }
 
  private:
   int m_nMode;
@@ -30,6 +34,10 @@ class CGooseScene : public CSecondSeriesStandIn {
  public:
   CGooseScene() : CSecondSeriesStandIn(15) {}
   static std::string MusicPath();
+  void Enter(CMainWnd* wnd);
+
+ private:
+  CGooseLentArt m_lentArt;
 };
 
 // A timed game run as the mini-game sub-mode of its scene: CheckResult
@@ -51,9 +59,4 @@ class CMiniGameStandIn {
 class CMonkeyGame : public CMiniGameStandIn {
  public:
   CMonkeyGame() : CMiniGameStandIn(12, "MONKEY GAME") {}
-};
-
-class CGooseGame : public CMiniGameStandIn {
- public:
-  CGooseGame() : CMiniGameStandIn(15, "GOOSE GAME") {}
 };
