@@ -44,10 +44,8 @@ void Game(Picture& pic, StandInArt art) {
     DrawFigure(pic, kStar, {rnd.Range(0, 620), rnd.Range(160, 440), s, s});
   }
   const Figure banana{"\U0001F34C", Rgb(250, 220, 60)};
-  const Figure corn{"\U0001F33D", Rgb(250, 200, 60)};
-  const bool monkey = art == StandInArt::MonkeyGame;
-  DrawFigure(pic, monkey ? kMonkey : kGoose, {230, 170, 150, 150});
-  DrawFigure(pic, monkey ? banana : corn, {400, 240, 60, 60});
+  DrawFigure(pic, kMonkey, {230, 170, 150, 150});
+  DrawFigure(pic, banana, {400, 240, 60, 60});
 }
 
 // The models on a sheet of paper on a wooden desk.
@@ -69,7 +67,7 @@ void ProduceStandInBackdrops(DemoTree& tree) {
     Picture pic(640, 480);
     if (b.art == StandInArt::Models) {
       Desk(pic);
-    } else if (b.art == StandInArt::MonkeyGame || b.art == StandInArt::GooseGame) {
+    } else if (b.art == StandInArt::MonkeyGame) {
       Game(pic, b.art);
     } else {
       Outdoors(pic, b.art);

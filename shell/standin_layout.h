@@ -7,7 +7,7 @@
 
 constexpr const char kStandInFolder[] = "..\\paperres\\standin\\";
 
-enum class StandInArt { River, Farm, MonkeyGame, GooseGame, Models };
+enum class StandInArt { River, Farm, MonkeyGame, Models };
 
 struct StandInBackdrop {
   const char* title;
@@ -20,7 +20,6 @@ inline constexpr StandInBackdrop kStandInBackdrops[] = {
     {"FOX AND MONKEY SCENE", "fox.bmp", StandInArt::River, false},
     {"GOOSE SCENE", "goose.bmp", StandInArt::Farm, false},
     {"MONKEY GAME", "monkeygame.bmp", StandInArt::MonkeyGame, false},
-    {"GOOSE GAME", "goosegame.bmp", StandInArt::GooseGame, false},
     {"PAPER MODELS", "models.bmp", StandInArt::Models, true},
 };
 
