@@ -16,6 +16,8 @@ constexpr DemoProducerEntry kProducers[] = {
     {"lessons", ProduceLessons},
     {"first-series scenes", ProduceFirstSeriesScenes},
     {"printable pictures and printer dialog", ProducePrintPictures},
+    {"second-series shared sprites", ProduceSecondSeriesShared},
+    {"fox scene", ProduceFoxScene},
     {"goose game", ProduceGooseGame},
 };
 

@@ -26,4 +26,6 @@ void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
+void ProduceSecondSeriesShared(DemoTree& tree);
+void ProduceFoxScene(DemoTree& tree);
 void ProduceGooseGame(DemoTree& tree);

@@ -76,34 +76,10 @@ void CSecondSeriesStandIn::OnClick(int flags, int x, int y) {
   m_screen.OnClick(flags, x, y);
 }
 
-std::string CFoxScene::MusicPath() { return kFoxMusicPath; }
 std::string CGooseScene::MusicPath() { return kGooseMusicPath; }
 
 void CGooseScene::Enter(CMainWnd* wnd) {
   // A visit begins: the goose game borrows the scene's art for it.
   if (!Entered() && wnd->m_pGooseGame) m_lentArt.HandOverTo(*wnd->m_pGooseGame, wnd);
   CSecondSeriesStandIn::Enter(wnd);
-}
-
-CMiniGameStandIn::CMiniGameStandIn(int sceneMode, const std::string& title)
-    : m_nSceneMode(sceneMode),
-      m_screen(StandInLook{title, {150, 90, 160}, false, {}},
-               {{standin::Button(0, 1), "WIN", [this](CMainWnd&) { m_nResult = 1; }},
-                {standin::Button(1, 1), "LOSE", [this](CMainWnd&) { m_nResult = -1; }}}) {}
-
-void CMiniGameStandIn::Start(CMainWnd* wnd) { m_screen.Enter(wnd); }
-
-void CMiniGameStandIn::Update() { m_screen.Draw(); }
-
-void CMiniGameStandIn::CheckResult() {
-  CMainWnd* w = m_screen.Wnd();
-  if (!w || m_nResult == 0) return;
-  const int scene = m_nSceneMode == ModeFox ? 3 : 4;
-  uint16_t& score = w->m_currentUser.scores[scene];
-  score = uint16_t(std::clamp(int(score) + (m_nResult > 0 ? 5 : -5), 0, 50));
-  w->m_bMiniGameOver = 1;
-  w->m_bMiniGameWon = m_nResult > 0 ? 1 : 0;
-  w->m_bPopSubMode = 1;
-  m_nResult = 0;
-  m_screen.EndVisit();
 }

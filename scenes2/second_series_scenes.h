@@ -1,11 +1,13 @@
-// The fox-and-monkey and goose scenes and the monkey game, as placeholders
-// until the stories are built; the goose placeholder lends the goose game
-// its art.
+// The second-series screens the main window runs: the fox-and-monkey
+// scene, the goose scene (a placeholder until its story is built, lending
+// the goose game its art) and the two mini games.
 #pragma once
 #include <string>
 
+#include "scenes2/fox_scene.h"
 #include "scenes2/goose_game.h"
 #include "scenes2/goose_game_lent_art.h"
+#include "scenes2/mini_games.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;
@@ -24,12 +26,6 @@ class CSecondSeriesStandIn {
   CStandInScreen m_screen;
 };
 
-class CFoxScene : public CSecondSeriesStandIn {
- public:
-  CFoxScene() : CSecondSeriesStandIn(12) {}
-  static std::string MusicPath();
-};
-
 class CGooseScene : public CSecondSeriesStandIn {
  public:
   CGooseScene() : CSecondSeriesStandIn(15) {}
@@ -38,25 +34,4 @@ class CGooseScene : public CSecondSeriesStandIn {
 
  private:
   CGooseLentArt m_lentArt;
-};
-
-// A timed game run as the mini-game sub-mode of its scene: CheckResult
-// ends a finished round and hands the result back to the scene.
-class CMiniGameStandIn {
- public:
-  CMiniGameStandIn(int sceneMode, const std::string& title);
-  void Start(CMainWnd* wnd);
-  void Update();
-  void OnClick(int flags, int x, int y) { m_screen.OnClick(flags, x, y); }
-  void CheckResult();
-
- private:
-  int m_nSceneMode;
-  int m_nResult = 0;  // 0 running, 1 won, -1 lost
-  CStandInScreen m_screen;
-};
-
-class CMonkeyGame : public CMiniGameStandIn {
- public:
-  CMonkeyGame() : CMiniGameStandIn(12, "MONKEY GAME") {}
 };

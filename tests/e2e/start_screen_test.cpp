@@ -19,8 +19,8 @@ using steps::kFirstListedName;
 using steps::kGameButton;
 using steps::kGoHome;
 using steps::kLoseTheGame;
-using steps::kQuitButton;
 using steps::kPlayTheGame;
+using steps::kQuitButton;
 using steps::kWalkHawkToFox;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
@@ -54,16 +54,16 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
 }
 
 TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
-  // First run: anna walks through the first three scenes into the fox
-  // scene, loses its game (25 - 5), goes home and quits.
+  // First run: anna walks through the first three scenes and the fox scene
+  // into the goose scene, loses its game (25 - 5), goes home and quits.
   std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                      kWalkHawkToFox + kPlayTheGame + "wait 300\n" + kLoseTheGame + "wait 300\n" + kGoHome +
-                      "wait 500\n" + kQuitButton + "wait 8000\n";
+                      kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kPlayTheGame + "wait 300\n" + kLoseTheGame +
+                      "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
   {
     const std::vector<uint8_t> file = ReadAll(UserFile());
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(RecordU16(file, kScoresOffset + 2 * i), i == 3 ? 20 : 25) << i;
-    EXPECT_EQ(RecordU16(file, kSavedModeOffset), 12);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(RecordU16(file, kScoresOffset + 2 * i), i == 4 ? 20 : 25) << i;
+    EXPECT_EQ(RecordU16(file, kSavedModeOffset), 15);
     // Score sum 120: the low ending, then the program closes by itself.
     const auto modes = run_.TraceLinesStartingWith("mode ");
     const int ending = IndexOf(modes, "mode 27 0");
@@ -74,34 +74,35 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // Second run: the name is picked from the list, not typed; the game
   // button goes to her saved scene and quit plays her ending, not a new
   // user's middle one.
-  std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\n" +
-                       kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
+  std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\n" + kGoHome +
+                       "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(second), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
-  EXPECT_EQ(IndexOf(modes, "mode 12 0"), start + 1);
+  EXPECT_EQ(IndexOf(modes, "mode 15 0"), start + 1);
   EXPECT_GE(IndexOf(modes, "mode 27 0"), start + 1);
   EXPECT_EQ(IndexOf(modes, "mode 26 0"), -1);
-  EXPECT_EQ(RecordU16(ReadAll(UserFile()), kScoresOffset + 6), 20);
+  EXPECT_EQ(RecordU16(ReadAll(UserFile()), kScoresOffset + 8), 20);
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
 }
 
 TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
-  // First run: anna walks from the hawk scene into the fox scene, goes home and quits.
+  // First run: anna walks from the hawk scene through the fox scene into the
+  // goose scene, goes home and quits.
   const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                            kWalkHawkToFox + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
+                            kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kGoHome + "wait 500\n" + kQuitButton +
+                            "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
-  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 12 0"), 0);
-  // Second run: picked from the list, the game button goes straight to the fox.
-  const std::string second =
-      std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\nquit\n";
+  ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 15 0"), 0);
+  // Second run: picked from the list, the game button goes straight to the goose.
+  const std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\nquit\n";
   ASSERT_EQ(run_.Run(second), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
   ASSERT_LT(size_t(start + 1), modes.size());
-  EXPECT_EQ(modes[size_t(start + 1)], "mode 12 0");
+  EXPECT_EQ(modes[size_t(start + 1)], "mode 15 0");
 }
 
 TEST_F(StartScreenRun, TheHostGreetsAndRestingOnAButtonSpeaksItsName) {

@@ -14,9 +14,9 @@ namespace {
 
 std::vector<std::string> Modes(const ProgramRun& run) { return run.TraceLinesStartingWith("mode "); }
 
+using steps::kClickRightEdge;
 using steps::kWaitThroughIntros;
 using steps::kWaitThroughTransition;
-using steps::kClickRightEdge;
 using steps::kWalkHawkToFox;
 // On the start screen: the guided tour ended, a name typed, and the game
 // button starts the stories.
@@ -43,7 +43,8 @@ TEST_F(StateMachineRun, IntroVideosLeadToTheStartScreen) {
 TEST_F(StateMachineRun, AClickClosesEachVideo) {
   // Well before the videos would end by themselves.
   ASSERT_EQ(run_.Run("wait 300\nclick 320 240\nwait 300\nclick 320 240\nwait 300\nclick 320 240\nwait 300\n"
-                     "shot " + run_.Path("start.png") + "\nquit\n"),
+                     "shot " +
+                     run_.Path("start.png") + "\nquit\n"),
             0);
   const auto modes = Modes(run_);
   ASSERT_GE(modes.size(), 4u);
@@ -96,8 +97,7 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   // Through the scenes to the start screen, then the quit button: the
   // ending video plays and the program closes by itself.
   std::string script = kWaitThroughIntros;
-  script += kClickGame + kWalkHawkToFox;
-  script += std::string("wait 2500\n") + kClickRightEdge + kWaitThroughTransition;
+  script += kClickGame + kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
   script += std::string("wait 2500\n") + kClickRightEdge;  // the goose's edge leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(script), 0);
@@ -112,7 +112,8 @@ TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   const std::string shot = run_.Path("menu.png");
   std::string script = kWaitThroughIntros;
   script += kClickGame;
-  script += kWalkHawkToFox;
+  // Through the fox scene to the goose placeholder, which shows its menu bar open.
+  script += kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
   script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
+#include "scenes2/fox_scene_layout.h"
 #include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
@@ -35,11 +37,49 @@ inline const std::string kWaitThroughAScene = "wait 40000\n";
 // the transitions) into the fox scene.
 inline const std::string kWalkHawkToFox = kPointRight + "wait 125000\n";
 
+// Through the fox scene from wherever its walker is to the goose scene: the
+// pointer rests at the right edge, and a click there every second declines
+// the monkey game when it is offered and touches nothing else.
+inline std::string ThroughTheFoxToTheGoose() {
+  std::string s = "move 600 395\n";
+  for (int i = 0; i < 200; ++i) s += "click 600 395\nwait 1000\n";
+  return s;
+}
+inline const std::string kThroughTheFoxToTheGoose = ThroughTheFoxToTheGoose();
+
 // The placeholder screens' ways on (the fox and goose scenes, their games).
 inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
 inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
 inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
 inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
+
+// The fox scene. Its walker follows the pointer at the picture's edges, so
+// a run that leaves the pointer at an edge parks it in the middle first.
+inline const std::string kParkThePointer = "move 320 100\n";
+inline plat::Point Centre(const plat::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+// The guide beside a walker at world x `walkerX` with the camera at `scrollX`
+// opens the menu.
+inline std::string ClickTheGuide(int walkerX, int scrollX = 0) {
+  const int x = walkerX - scrollX;
+  return ClickAt(plat::Rect{x + scene2::kGuideRectLeft, fox::kResumeY - scene2::kGuideAboveY,
+                            x + scene2::kGuideRectRight, fox::kResumeY});
+}
+// The main window's menu items and scene buttons (its rectangles).
+inline const std::string kMenuModels = ClickAt({175, 218, 220, 266});
+inline const std::string kMenuScenes = ClickAt({220, 218, 265, 266});
+inline const std::string kMenuHome = ClickAt({378, 218, 416, 266});
+inline const std::string kMenuVolume = ClickAt({416, 218, 458, 266});
+inline std::string SceneButton(int b) {
+  const plat::Rect buttons[5] = {
+      {172, 267, 223, 315}, {228, 267, 279, 315}, {286, 267, 337, 315}, {344, 267, 395, 315}, {401, 267, 452, 315}};
+  return ClickAt(buttons[b]);
+}
+// From the fox scene's start (walker at 0) to the goose scene by the menu.
+inline const std::string kFoxToGooseByTheMenu =
+    ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(4) + "wait 300\n";
+// The lesson screen's and the placeholder model screen's ways back.
+inline const std::string kBackFromTheLesson = ClickAt(kTeachRects[CtlBack]);
+inline const std::string kBackFromTheModels = ClickAt(standin::Button(2, 1));
 
 }  // namespace steps
 
