@@ -70,10 +70,10 @@ constexpr int kGoslingDx = 50, kGoslingDy = 30;
 
 struct GoslingPose {
   bool right = false;
-  double head = 0;    // head raised (+) or lowered (-), in pixels
-  double paddle = 0;  // the feet's swing
-  double squeeze = 1; // turning: narrower
-  double lift = 0;    // jumping: the body higher
+  double head = 0;     // head raised (+) or lowered (-), in pixels
+  double paddle = 0;   // the feet's swing
+  double squeeze = 1;  // turning: narrower
+  double lift = 0;     // jumping: the body higher
   bool wings = false;
 };
 
@@ -224,12 +224,18 @@ void ProduceThief(DemoTree& tree) {
   for (int f = 0; f < kThiefFrames; ++f) {
     Picture p(60, 60);
     Pose pose;
-    if (f < 6) pose = walkLeft[size_t(f)];
-    else if (f < 12) pose = walkRight[size_t(f - 6)];
-    else if (f < 18) pose = walkLeft[size_t(f - 12)];
-    else if (f < 24) pose = walkRight[size_t(f - 18)];
-    else if (f < 30) pose.tilt = (f % 2 ? 12 : -8);
-    else pose = idle[size_t(f - 30)];
+    if (f < 6)
+      pose = walkLeft[size_t(f)];
+    else if (f < 12)
+      pose = walkRight[size_t(f - 6)];
+    else if (f < 18)
+      pose = walkLeft[size_t(f - 12)];
+    else if (f < 24)
+      pose = walkRight[size_t(f - 18)];
+    else if (f < 30)
+      pose.tilt = (f % 2 ? 12 : -8);
+    else
+      pose = idle[size_t(f - 30)];
     DrawFigure(p, kSquirrel, {4, 4, 52, 52}, pose);
     if (f >= 24 && f < 30) DrawLeaf(p, 30, 40 - (f - 24) * 3, 22, 0.4 * (f - 24));
     frames.push_back(Frame(p, 10, 70));

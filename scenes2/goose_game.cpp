@@ -188,8 +188,8 @@ void CGooseGame::DrawPiece(const CGamePiece& piece) {
 namespace {
 void DrawFigure(plat::Surface* back, const GameFigure& figure, int x, int y) {
   if (!figure.m_pSprite || !figure.m_pSprite->m_pSurface) return;
-  BlitClipped(back, x, y, figure.m_nWidth, figure.m_nHeight, figure.m_pSprite->m_pSurface.get(), figure.m_nSurfaceX,
-              0, figure.m_nWidth, figure.m_nHeight, TRUE);
+  BlitClipped(back, x, y, figure.m_nWidth, figure.m_nHeight, figure.m_pSprite->m_pSurface.get(), figure.m_nSurfaceX, 0,
+              figure.m_nWidth, figure.m_nHeight, TRUE);
 }
 }  // namespace
 

@@ -12,18 +12,27 @@ inline constexpr char kGameFolder[] = "..\\paperres\\GooseGame\\";
 
 // The game's sprites, in the order of its file-name table. The gosling and
 // its shadow belong to the scene, which lends them.
-enum GameSprite { SpriteWood, SpriteGosling, SpriteFog, SpritePasser, SpriteBird, SpriteLeaf, SpriteShadow,
-                  SpriteStone1, SpriteStone2, kGameSpriteCount };
-inline constexpr const char* kSpriteFiles[kGameSpriteCount] = {"wood.rr", "er.rr",     "fog.rr",    "cr1.rr",
-                                                              "bird.rr", "leave.rr",  "shadow.rr", "stone1.rr",
-                                                              "stone2.rr"};
+enum GameSprite {
+  SpriteWood,
+  SpriteGosling,
+  SpriteFog,
+  SpritePasser,
+  SpriteBird,
+  SpriteLeaf,
+  SpriteShadow,
+  SpriteStone1,
+  SpriteStone2,
+  kGameSpriteCount
+};
+inline constexpr const char* kSpriteFiles[kGameSpriteCount] = {
+    "wood.rr", "er.rr", "fog.rr", "cr1.rr", "bird.rr", "leave.rr", "shadow.rr", "stone1.rr", "stone2.rr"};
 // What each sprite holds, for the generator and the game's checks.
-inline constexpr int kLogFrames = 30;       // one full turn of the floating log
-inline constexpr int kGoslingFrames = 46;   // the gosling's twelve animation states
-inline constexpr int kThiefFrames = 34;     // coming, going, taking, waiting, both sides
-inline constexpr int kBirdFrames = 8;       // 0..3 flying left, 4..7 flying right
-inline constexpr int kPasserFrames = 16;    // 0..3 walking left, 12..15 walking right
-inline constexpr int kLeafSize = 40;        // a stacked leaf's picture is 40 x 40
+inline constexpr int kLogFrames = 30;      // one full turn of the floating log
+inline constexpr int kGoslingFrames = 46;  // the gosling's twelve animation states
+inline constexpr int kThiefFrames = 34;    // coming, going, taking, waiting, both sides
+inline constexpr int kBirdFrames = 8;      // 0..3 flying left, 4..7 flying right
+inline constexpr int kPasserFrames = 16;   // 0..3 walking left, 12..15 walking right
+inline constexpr int kLeafSize = 40;       // a stacked leaf's picture is 40 x 40
 
 // The gosling's collision box: 22 x 22 at (64, 44) from its anchor point.
 inline constexpr int kGoslingBoxSize = 22;
@@ -35,8 +44,18 @@ inline constexpr char kPublicSounds[] = "..\\SoundEffect\\public\\";
 inline constexpr char kNarrationFolder[] = "..\\wav\\Goose\\";
 inline constexpr const char* kNarration[4] = {"D2_16.wav", "D2_17.wav", "D2_18.wav", "D2_19.wav"};
 
-enum GameSound { SoundRowFilled, SoundBump, SoundStone, SoundThiefComing, SoundThiefGoing, SoundThiefTaking,
-                 SoundWon, SoundTimeUp, SoundLost, kGameSoundCount };
+enum GameSound {
+  SoundRowFilled,
+  SoundBump,
+  SoundStone,
+  SoundThiefComing,
+  SoundThiefGoing,
+  SoundThiefTaking,
+  SoundWon,
+  SoundTimeUp,
+  SoundLost,
+  kGameSoundCount
+};
 struct SoundFile {
   const char* folder;
   const char* file;
@@ -53,8 +72,8 @@ inline constexpr int kRowCount = 6;
 inline constexpr int kRowLeft = 454;
 inline constexpr int kRowRight = 494;
 inline constexpr int kRowMiddle = 474;
-inline constexpr int kRowTop = 176;       // row k's leaf is drawn at y 176 + 40k
-inline constexpr int kRowBandTop = 186;   // row k's band starts at 186 + 40k
+inline constexpr int kRowTop = 176;      // row k's leaf is drawn at y 176 + 40k
+inline constexpr int kRowBandTop = 186;  // row k's band starts at 186 + 40k
 inline constexpr int kRowPitch = 40;
 inline constexpr plat::Point kPlayerStart = {500, 400};
 inline constexpr plat::Point kStonePos = {454, 415};

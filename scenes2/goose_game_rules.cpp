@@ -50,7 +50,8 @@ void CGooseGame::SpawnAndCull() {
   }
   GooseGameState& state = TheGooseGameState();
   const uint32_t now = plat::TimeGetTime();
-  if (OddCoinAfter(&state.lastLeafSpawn, kLeafSpawnMs, now)) AddLeaf(0, RandomNumber() % kLeafSpawnRange + kLeafSpawnTop);
+  if (OddCoinAfter(&state.lastLeafSpawn, kLeafSpawnMs, now))
+    AddLeaf(0, RandomNumber() % kLeafSpawnRange + kLeafSpawnTop);
   if (OddCoinAfter(&state.lastLogSpawn, kLogSpawnMs, now)) AddLog(0, RandomNumber() % kLogSpawnRange + kLogSpawnTop);
 }
 

@@ -1,5 +1,5 @@
-// The monkey game, as a placeholder until it is built: a round is won or lost by a click, and the result goes back to the scene,
-// which lends the game its background and some of its sprites for a visit.
+// The monkey game, as a placeholder until it is built: a round is won or lost by a click, and the result goes back to
+// the scene, which lends the game its background and some of its sprites for a visit.
 #pragma once
 #include <string>
 #include <vector>

@@ -33,7 +33,9 @@ std::vector<StandInWay> SceneWays(int mode) {
 
 CSecondSeriesStandIn::CSecondSeriesStandIn(int mode)
     : m_nMode(mode),
-      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE", {60, 120, 170}, false,
+      m_screen(StandInLook{mode == ModeFox ? "FOX AND MONKEY SCENE" : "GOOSE SCENE",
+                           {60, 120, 170},
+                           false,
                            mode == ModeFox ? kFoxMusicPath : kGooseMusicPath},
                SceneWays(mode)) {}
 

@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "scenes2/goose_game_layout.h"
-#include "shell/main_wnd_layout.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
@@ -66,9 +65,7 @@ TEST_F(GooseGameRun, TheClockRunsOutAndTheGameIsLost) {
 }
 
 TEST_F(GooseGameRun, BackToTheStoryThroughTheMenuLosesTheGame) {
-  const plat::Rect story = kMenuItemRects[MenuStory];
-  const std::string script = IntoTheGame() + "wait 3000\n" + steps::ClickAt(goose_game::kMenuOpener) + "wait 300\n" +
-                             steps::ClickAt(story) + "wait 500\n" + kHomeAndQuit;
+  const std::string script = IntoTheGame() + "wait 3000\n" + steps::kLoseTheGooseGame + "wait 500\n" + kHomeAndQuit;
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int game = IndexOf(modes, "mode 15 1");

@@ -18,7 +18,6 @@ const std::string kAfterIntrosStopTheTour = steps::kWaitThroughIntros + steps::k
 using steps::kFirstListedName;
 using steps::kGameButton;
 using steps::kGoHome;
-using steps::kLoseTheGame;
 using steps::kPlayTheGame;
 using steps::kQuitButton;
 using steps::kWalkHawkToFox;
@@ -57,8 +56,8 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // First run: anna walks through the first three scenes and the fox scene
   // into the goose scene, loses its game (25 - 5), goes home and quits.
   std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                      kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kPlayTheGame + "wait 300\n" + kLoseTheGame +
-                      "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
+                      kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kPlayTheGame + "wait 300\n" +
+                      steps::kLoseTheGooseGame + "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
   ASSERT_EQ(run_.Run(first), 0);
   {
     const std::vector<uint8_t> file = ReadAll(UserFile());

@@ -24,8 +24,8 @@ TEST(GooseRows, SearchesStayInsideTheSixRows) {
   EXPECT_EQ(BottomStackTop(none), -1);
   EXPECT_EQ(BottomStackTop(ends), 4);
   EXPECT_EQ(BottomStackTop(all), 0);
-  EXPECT_EQ(ThiefTarget(ends, 1), 1);   // odd: the top stack's last row
-  EXPECT_EQ(ThiefTarget(ends, 2), 4);   // even: the bottom stack's top row
+  EXPECT_EQ(ThiefTarget(ends, 1), 1);  // odd: the top stack's last row
+  EXPECT_EQ(ThiefTarget(ends, 2), 4);  // even: the bottom stack's top row
   EXPECT_EQ(ThiefTarget(none, 1), -1);
   EXPECT_EQ(ThiefTarget(none, 2), -1);
 }
@@ -113,7 +113,7 @@ TEST_F(GooseGameTest, TheThiefTakesARowAndTheRowsItHeldUpFallApart) {
   Advance(101);
   game_.UpdateLeafThief();
   EXPECT_EQ(RowsNow(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(LeafCount(), 3);  // one from row 1, one each from rows 2 and 3
+  EXPECT_EQ(LeafCount(), 3);      // one from row 1, one each from rows 2 and 3
   EXPECT_EQ(thief.m_nFrame, 12);  // going
 }
 
@@ -256,7 +256,7 @@ TEST_F(GooseGameTest, TheVolumeSliderSetsTheMasterVolumeWithinItsTrack) {
   game_.OnClick(0, 396, 270);  // clamped to 400
   EXPECT_LE(wnd_->m_pSoundManager->GetMasterVolumePos(400), 401);
   EXPECT_EQ(wnd_->m_pSoundManager->GetMusicVolumePos(400), music);  // the music's own slider is not moved
-  game_.OnClick(0, 470, 270);  // outside the slider: the menu closes
+  game_.OnClick(0, 470, 270);                                       // outside the slider: the menu closes
   EXPECT_EQ(game_.MenuState(), GooseMenuClosed);
 }
 

@@ -7,6 +7,8 @@
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
+#include "scenes2/goose_game_layout.h"
+#include "shell/main_wnd_layout.h"
 #include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
@@ -52,6 +54,9 @@ inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
 inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
 inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
 inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
+// The goose game lost at once: its menu, and back to the story.
+inline const std::string kLoseTheGooseGame =
+    ClickAt(goose_game::kMenuOpener) + "wait 300\n" + ClickAt(kMenuItemRects[MenuStory]);
 
 // The fox scene. Its walker follows the pointer at the picture's edges, so
 // a run that leaves the pointer at an edge parks it in the middle first.
