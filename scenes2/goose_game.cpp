@@ -109,25 +109,22 @@ int CGooseGame::Stop() {
   return 1;
 }
 
-CLeafPiece* CGooseGame::AddLeaf(int x, int y) {
-  for (auto& slot : m_pLeaf) {
+namespace {
+// A new piece in the first free slot; null when every slot is taken.
+template <class Piece, size_t N>
+Piece* PutInFreeSlot(std::array<std::unique_ptr<Piece>, N>& slots, CSprite* sprite, int x, int y) {
+  for (auto& slot : slots) {
     if (!slot) {
-      slot = std::make_unique<CLeafPiece>(OwnSprite(SpriteLeaf), x, y);
+      slot = std::make_unique<Piece>(sprite, x, y);
       return slot.get();
     }
   }
   return nullptr;
 }
+}  // namespace
 
-CLogPiece* CGooseGame::AddLog(int x, int y) {
-  for (auto& slot : m_pLog) {
-    if (!slot) {
-      slot = std::make_unique<CLogPiece>(OwnSprite(SpriteWood), x, y);
-      return slot.get();
-    }
-  }
-  return nullptr;
-}
+CLeafPiece* CGooseGame::AddLeaf(int x, int y) { return PutInFreeSlot(m_pLeaf, OwnSprite(SpriteLeaf), x, y); }
+CLogPiece* CGooseGame::AddLog(int x, int y) { return PutInFreeSlot(m_pLog, OwnSprite(SpriteWood), x, y); }
 
 void CGooseGame::ReadCursor(int* x, int* y) { m_pMainWnd->m_cursor.GetPos(x, y); }
 
