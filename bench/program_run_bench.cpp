@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/child_process.h"
+
 
 namespace {
 
@@ -23,17 +24,9 @@ struct Usage {
 };
 
 Usage RunChild(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<std::string> envStrings(env);
-  for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-  std::vector<char*> envp;
-  for (auto& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  pid_t pid = 0;
   Usage u;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return u;
+  const pid_t pid = benchproc::Spawn(args, env);
+  if (pid < 0) return u;
   int status = 0;
   rusage r{};
   wait4(pid, &status, 0, &r);

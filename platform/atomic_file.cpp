@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace plat {
@@ -13,6 +14,12 @@ namespace plat {
 namespace {
 
 ReplaceStepHook g_hook = nullptr;
+thread_local std::string g_lastError;
+
+bool Fail(const std::string& what) {
+  g_lastError = what + ": " + std::strerror(errno);
+  return false;
+}
 
 class Steps {
  public:
@@ -80,36 +87,53 @@ bool MakeHostDirectories(const std::string& hostPath) {
 bool ReplaceFileAtomically(const std::string& hostPath, const std::vector<std::vector<uint8_t>>& pieces,
                            const std::string& keepExistingAs) {
   Steps steps;
+  g_lastError.clear();
+  // A file its owner made read-only is not replaced behind their back, although
+  // the folder would allow the rename.
+  struct stat st {};
+  const bool readOnly = ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(hostPath.c_str(), W_OK) != 0);
+  if (readOnly) {
+    errno = EACCES;
+    return Fail("the file is read-only");
+  }
   const std::string temp = hostPath + ".tmp";
   steps.Next();
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return Fail("cannot create " + temp);
   bool ok = true;
   for (const std::vector<uint8_t>& piece : pieces) {
     steps.Next();
-    if (!(ok = WriteAll(fd, piece))) break;
+    if (!(ok = WriteAll(fd, piece))) {
+      Fail("cannot write " + temp);
+      break;
+    }
   }
   if (ok) {
     steps.Next();
-    ok = ::fsync(fd) == 0;
+    ok = ::fsync(fd) == 0 || Fail("cannot flush " + temp);
   }
-  ok = ::close(fd) == 0 && ok;
+  ok = (::close(fd) == 0 || Fail("cannot close " + temp)) && ok;
   if (ok && !keepExistingAs.empty()) {
     steps.Next();
-    ok = KeepExisting(hostPath, keepExistingAs);
+    ok = KeepExisting(hostPath, keepExistingAs) || Fail("cannot keep the old file as " + keepExistingAs);
   }
   if (ok) {
     steps.Next();
-    ok = ::rename(temp.c_str(), hostPath.c_str()) == 0;
+    ok = ::rename(temp.c_str(), hostPath.c_str()) == 0 || Fail("cannot rename " + temp + " into place");
   }
   if (!ok) {
+    const int error = errno;
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   steps.Next();
   SyncFolder(hostPath);
   return true;
 }
+
+const std::string& LastReplaceError() { return g_lastError; }
 
 void SetReplaceStepHookForTesting(ReplaceStepHook hook) { g_hook = hook; }
 

@@ -19,9 +19,14 @@ bool MakeHostDirectories(const std::string& hostPath);
 // renames the result over `hostPath`. With `keepExistingAs` set, whatever
 // stands at `hostPath` is first kept under that name (hard-linked when the
 // filesystem allows, so the old file never disappears before the new one is
-// in place). False, with the old file untouched, when any step fails.
+// in place). False, with the old file untouched, when any step fails or
+// when the file is there but may not be written (a read-only file).
 bool ReplaceFileAtomically(const std::string& hostPath, const std::vector<std::vector<uint8_t>>& pieces,
                            const std::string& keepExistingAs = std::string());
+
+// Why the last replacement on this thread failed ("cannot create X: No space
+// left on device"); empty after one that worked.
+const std::string& LastReplaceError();
 
 // For tests that interrupt a replacement: called before every step with its
 // number, from 0 upwards. Null (the default) calls nothing.

@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace plat {
@@ -16,6 +18,27 @@ std::string XdgDataHome() {
   std::string home = Env("HOME");
   if (home.empty()) home = "/tmp";
   return home + "/.local/share";
+}
+
+std::string CurrentDirectory() {
+  std::string buffer(4096, '\0');
+  if (!::getcwd(buffer.data(), buffer.size())) return ".";
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
+// A size setting: unset keeps `out`; a value that is not a size (or is
+// below `minimum`) is an error.
+void ReadSize(const char* name, Point minimum, Point& out, std::vector<std::string>& errors) {
+  const std::string text = Env(name);
+  if (text.empty()) return;
+  Point size;
+  if (!ParseSize(text, size) || size.x < minimum.x || size.y < minimum.y) {
+    errors.push_back(std::string(name) + "=" + text + " is not a size of at least " + std::to_string(minimum.x) + "x" +
+                     std::to_string(minimum.y) + " (write it as WIDTHxHEIGHT, for example 800x600)");
+    return;
+  }
+  out = size;
 }
 }  // namespace
 
@@ -37,20 +60,32 @@ bool ParseSize(const std::string& text, Point& out) {
   return true;
 }
 
-Settings Settings::FromEnvironment() {
+std::string ResolveAgainst(const std::string& base, const std::string& path) {
+  if (path.empty() || path[0] == '/' || base.empty()) return path;
+  return base.back() == '/' ? base + path : base + "/" + path;
+}
+
+Settings Settings::FromEnvironment(std::vector<std::string>* errorsOut) {
+  std::vector<std::string> errors;
   Settings s;
-  s.dataDir = Env("VELMORA_DATA");
-  s.homeDir = Env("VELMORA_HOME");
+  s.startDir = CurrentDirectory();
+  auto path = [&](const char* name) { return ResolveAgainst(s.startDir, Env(name)); };
+  s.dataDir = path("VELMORA_DATA");
+  s.homeDir = path("VELMORA_HOME");
   if (s.homeDir.empty()) s.homeDir = XdgDataHome() + "/velmora";
-  ParseSize(Env("VELMORA_WINDOW"), s.windowSize);
-  Point screen;
-  if (ParseSize(Env("VELMORA_SCREEN"), screen) && screen.x >= 640 && screen.y >= 480) s.screenSize = screen;
-  s.headless = Env("VELMORA_HEADLESS") == "1";
+  ReadSize("VELMORA_WINDOW", Point{1, 1}, s.windowSize, errors);
+  ReadSize("VELMORA_SCREEN", Point{640, 480}, s.screenSize, errors);
+  const std::string headless = Env("VELMORA_HEADLESS");
+  if (!headless.empty() && headless != "0" && headless != "1") {
+    errors.push_back("VELMORA_HEADLESS=" + headless + " is neither 1 nor 0");
+  }
+  s.headless = headless == "1";
   s.answers = Env("VELMORA_ANSWERS");
-  s.scriptPath = Env("VELMORA_SCRIPT");
-  s.tracePath = Env("VELMORA_TRACE");
-  s.printDir = Env("VELMORA_PRINT_DIR");
+  s.scriptPath = path("VELMORA_SCRIPT");
+  s.tracePath = path("VELMORA_TRACE");
+  s.printDir = path("VELMORA_PRINT_DIR");
   if (s.printDir.empty()) s.printDir = XdgDataHome() + "/velmora/prints";
+  if (errorsOut) *errorsOut = errors;
   return s;
 }
 

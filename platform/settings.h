@@ -1,6 +1,7 @@
 // The program's settings, read once from the environment.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -16,11 +17,21 @@ struct Settings {
   std::string scriptPath;      // VELMORA_SCRIPT
   std::string tracePath;       // VELMORA_TRACE
   std::string printDir;        // VELMORA_PRINT_DIR
+  // The folder the program was started in: every relative path of a
+  // setting or of a script's shot means a place under it, although the
+  // program works in the data tree's bin folder.
+  std::string startDir;
 
-  static Settings FromEnvironment();
+  // Reads the environment; every value that cannot be used is described in
+  // `errors` (the program refuses to start on any of them).
+  static Settings FromEnvironment(std::vector<std::string>* errors = nullptr);
 };
 
 // "640x480" -> {640, 480}; false for anything else.
 bool ParseSize(const std::string& text, Point& out);
+
+// `path` as a path from `base` when it is relative; unchanged when it is
+// absolute or empty.
+std::string ResolveAgainst(const std::string& base, const std::string& path);
 
 }  // namespace plat

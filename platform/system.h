@@ -26,15 +26,19 @@ class System : public ScriptHost {
   static System& Get();
 
   // Sets up the host from the settings: SDL and a window later, or the
-  // headless form with its virtual clock. False when the display cannot start.
+  // headless form with its virtual clock. False when the display cannot
+  // start or a setting cannot be used (then RefusedASetting).
   bool Start(const Settings& settings);
+  bool RefusedASetting() const { return refusedSetting_; }
   void Stop();
 
   const Settings& GetSettings() const { return settings_; }
   bool Headless() const { return settings_.headless; }
 
   // The main window: full screen (a borderless window of the desktop's
-  // size), or a plain window of the size the settings give.
+  // size), or a plain window of the size the settings give. A window opened
+  // earlier for a message becomes the main window. False, with the reason
+  // on stderr and a non-zero exit code, when no window can be opened.
   bool CreateMainWindow(const std::string& title);
   void DestroyMainWindow();
   void ShowSystemCursor(bool show);
@@ -50,6 +54,14 @@ class System : public ScriptHost {
   void PostQuit(int exitCode);
   bool QuitPosted() const { return quitPosted_; }
   int ExitCode() const { return exitCode_; }
+  void SetExitCode(int code) { exitCode_ = code; }
+  // A close was asked from outside (the window's close button, SIGTERM,
+  // SIGINT): from then on no message box waits for an answer.
+  bool Closing() const { return closing_; }
+
+  // The main loop rests until an event comes or this program time, the
+  // earliest asked for in a pass (the next frame, the video's next picture).
+  void WakeAt(uint32_t programTime);
 
   void SetPrimarySurface(Surface* primary);
   void ForgetPrimarySurface(const Surface* surface);
@@ -63,11 +75,14 @@ class System : public ScriptHost {
   // picture is presented (the full-screen video's next frame).
   void AddPassHook(std::function<void()> hook);
 
-  // An answer for a message box in a headless run.
-  MessageAnswer NextScriptedAnswer();
-  // A message box on the desktop; none when it cannot be shown.
-  std::optional<MessageAnswer> ShowDesktopMessageBox(const std::string& caption, const std::string& text,
-                                                     MessageButtons buttons, MessageIcon icon);
+  // The answers of a run where nobody sees the boxes.
+  MessageAnswers& Answers() { return answers_; }
+  // A message box drawn in the window, modal until a button, Return or
+  // Escape answers it; a close or a quit signal answers its last button
+  // (Cancel, or OK for a box with only OK) and ends the program. None when
+  // no window can show it.
+  std::optional<MessageAnswer> RunMessageBox(const std::string& caption, const std::string& text,
+                                             MessageButtons buttons);
 
   // ScriptHost
   void InjectEvent(const Event& e) override;
@@ -82,6 +97,12 @@ class System : public ScriptHost {
   void Present();
   void PumpDesktopEvents();
   void DispatchMouse(const Event& e);
+  bool EnsureWindow(const std::string& title);
+  // The emulated screen's point under a window point of a mouse event.
+  Point ScreenPointOf(int windowX, int windowY) const;
+  // A close asked from outside: noted once, handed to the main loop.
+  void RequestClose(int exitCode);
+  void TakeSignals();
 
   Settings settings_;
   bool started_ = false;
@@ -94,8 +115,11 @@ class System : public ScriptHost {
   std::mutex mouseSinkMutex_;
   std::vector<std::function<void()>> passHooks_;
   std::unique_ptr<ScriptPlayer> script_;
-  std::vector<std::string> answers_;
-  size_t nextAnswer_ = 0;
+  MessageAnswers answers_;
+  bool refusedSetting_ = false;
+  bool closing_ = false;
+  bool wakeSet_ = false;
+  uint32_t wakeAt_ = 0;
 
   struct Desktop;
   std::unique_ptr<Desktop> desktop_;

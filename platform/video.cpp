@@ -574,6 +574,15 @@ void PumpVideo() {
     auto it = g_plays.find(id);
     if (it != g_plays.end()) Step(*it->second);
   }
+  // The main loop rests until the next picture of each playing video is due.
+  for (auto& kv : g_plays) {
+    const Play& p = *kv.second;
+    const VideoStreamInfo& info = p.source.Info();
+    if (info.rate == 0) continue;
+    const int64_t next = std::max<int64_t>(p.shown + 1 - p.from, 0);
+    const int64_t ms = (next * 1000 * int64_t(info.scale) + int64_t(info.rate) - 1) / int64_t(info.rate);
+    System::Get().WakeAt(p.startMs + uint32_t(ms));
+  }
 }
 
 }  // namespace plat

@@ -25,3 +25,5 @@ cmake --build build-sanitize -j "$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMORA_BENCH=OFF >/dev/null
 cmake --build build-clang -j "$jobs"
 (cd build-clang && ctest --output-on-failure -j "$jobs")
+# Every reader of outside data, fuzzed for a bounded time.
+scripts/fuzz.sh

@@ -26,7 +26,10 @@ CDemoScreen::~CDemoScreen() { Stop(); }
 
 int CDemoScreen::Enter(CMainWnd* wnd) {
   wnd->SetPaletteFromBitmap(wnd->m_strResourcePath[kStoryPaletteBitmapPath], StoryPalette);
-  m_cursor.SelectImage(FALSE);
+  // While the tour runs, its pointing hand stands for the pointer: the image
+  // chosen when the visit loaded stays, and the arrow stays hidden (choosing
+  // the image shows the cursor).
+  if (!(m_bEntered && m_bRunning)) m_cursor.SelectImage(FALSE);
   if (m_bEntered) return 0;
   m_pMainWnd = wnd;
   ClearSurface(wnd->m_pPrimary.get(), 0, nullptr);

@@ -47,7 +47,13 @@ bool PushSubMode(SubModeStack& stack, int& depth, int& subMode, int newSubMode) 
 
 PopOutcome ApplyPop(SubModeStack& stack, int& depth, int& subMode, int& popRequest, PopVariant variant) {
   PopOutcome out;
-  if (!popRequest || depth <= 0 || depth > kSubModeStackSize) return out;
+  if (!popRequest) return out;
+  // A request with nothing to return to is spent, so that it cannot undo a
+  // push that comes later.
+  if (depth <= 0 || depth > kSubModeStackSize) {
+    popRequest = 0;
+    return out;
+  }
   const int old = subMode;
   --depth;
   subMode = stack[size_t(depth)];

@@ -66,6 +66,9 @@ class CMainWnd : public CDirectDrawWnd {
   void OnActivate(BOOL active);
   void OnPaletteChanged();
   void OnActivateApp(BOOL active) override;
+  // Any close (the window's, a quit signal, the quit mode's own request)
+  // keeps the current user's play in the user file first.
+  void OnClose() override;
 
   // Services for the screens.
   void PrepareForVideo();

@@ -9,6 +9,7 @@
 #include "engine/video_player.h"
 #include "platform/clock.h"
 #include "platform/events.h"
+#include "platform/system.h"
 #include "platform/trace.h"
 #include "shell/demo_screen.h"
 #include "shell/frame_rules.h"
@@ -100,8 +101,12 @@ void CMainWnd::UpdateFrame() {
     m_bFirstFrameDone = true;
   }
   const uint32_t now = plat::TimeGetTime();
-  if (plat::ElapsedMs(now, m_lastFrameTime) <= 20) return;
+  if (plat::ElapsedMs(now, m_lastFrameTime) <= 20) {
+    plat::System::Get().WakeAt(m_lastFrameTime + 21);
+    return;
+  }
   m_lastFrameTime = now;
+  plat::System::Get().WakeAt(now + 21);
 
   DispatchFrame(now);
   if (CDirectCursor::IsShown()) m_cursor.DrawOnBackSurface();
@@ -298,6 +303,14 @@ void CMainWnd::OnActivate(BOOL active) {
 void CMainWnd::OnActivateApp(BOOL active) {
   CDirectDrawWnd::OnActivateApp(active);
   OnActivate(active);
+}
+
+void CMainWnd::OnClose() {
+  // The quit button has written the file already on its way to the ending
+  // videos and the quit mode.
+  const bool savedByQuitButton = m_nScreenMode == ModeQuit || IsEndingMode(m_nScreenMode);
+  if (!savedByQuitButton && m_pUserScreen) m_pUserScreen->KeepCurrentUser(m_currentUser);
+  CDirectDrawWnd::OnClose();
 }
 
 void CMainWnd::OnDestroy() {

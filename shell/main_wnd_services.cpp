@@ -89,7 +89,9 @@ int CMainWnd::ShowLoading(BOOL interfaceVariant) {
 
 void CMainWnd::DrawMenuBar(int type) {
   CSprite* menu = m_pSharedSprite[SpriteMenu].get();
-  if (!menu || menu->IsEmpty() || (type != 1 && type != 4 && type != 5)) return;
+  // Without its pictures (an empty sprite draws nothing) the bar still opens
+  // step by step, greys its items and speaks them.
+  if (!menu || (type != 1 && type != 4 && type != 5)) return;
   plat::Surface* back = m_pBackBuffer.get();
   if (type == 5) {
     menu->m_nFrame = 7;
@@ -158,7 +160,7 @@ void CMainWnd::DrawDisabledMenuItems() {
     if (m_nScreenMode == ModeFox && m_currentUser.foxProgress[kFoxGameFlag] == 0) m_bMenuItemDisabled[MenuGame] = 1;
   }
   CSprite* grey = m_pMenuDisableSprite.get();
-  if (!grey || grey->IsEmpty()) return;
+  if (!grey) return;
   grey->m_nFrame = 0;
   const SpriteFrame& f = ResidentFrame(*grey, 0);
   const POINT p = *m_pptMenuPos;

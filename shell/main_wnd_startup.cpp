@@ -30,7 +30,10 @@ int CMainWnd::SelectDisplayMode() { return 0; }
 void CMainWnd::ReadStringFile() {
   const StringsFileTexts texts = ReadStringsFile();
   m_strModeText = texts.modeText;
-  m_strInsertDiscText = texts.insertDiscText;
+  // A prompt the file could not give falls back to the program's own text;
+  // one the file gives empty stays empty.
+  const bool promptMissing = texts.insertDiscText.empty() && !texts.message.empty();
+  m_strInsertDiscText = promptMissing ? kInsertDiscFallback : texts.insertDiscText;
 }
 
 void CMainWnd::LoadResourceNames() {

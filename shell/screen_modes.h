@@ -64,6 +64,7 @@ inline bool IsVideoMode(int mode) {
          mode == ModeEndingMiddle || mode == ModeEndingLow;
 }
 
+inline bool IsEndingMode(int mode) { return mode >= ModeEndingHigh && mode <= ModeEndingLow; }
 inline bool IsFirstSeriesScene(int mode) { return mode == ModeHawk || mode == ModeBear || mode == ModeFrog; }
 inline bool IsSecondSeriesScene(int mode) { return mode == ModeFox || mode == ModeGoose; }
 inline bool IsTransitionMode(int mode) {

@@ -16,6 +16,11 @@ constexpr const char kStringsModeMissing[] = "Can't find \"mode\" in file VelStr
 constexpr const char kStringsEqualsMissing[] = "Can't find \"=\"in VelStr.txt!";
 constexpr const char kStringsInsertCdMissing[] = "Can't find \"insertCD\" in file VelStr.txt!";
 
+// The disc prompt when "VelStr.txt" does not give one, so that the prompt
+// never comes up empty.
+constexpr const char kInsertDiscFallback[] =
+    "Please insert the Velmora disc, then choose OK.\r\rChoose Cancel to end the program.";
+
 struct StringsFileTexts {
   std::string modeText;        // a "\n" written in the file is two carriage returns here
   std::string insertDiscText;  // the rest of the file after "InsertCD ="

@@ -1,6 +1,7 @@
 #include "shell/user_file.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/atomic_file.h"
 #include "platform/files.h"
@@ -24,10 +25,19 @@ bool NeedsKeeping(const std::string& path) {
   return !decoded.signatureOk || decoded.truncated;
 }
 
+// The message box says only what the program always said; stderr says which
+// file and why.
 bool ReplaceUserFile(const std::string& folder, const std::vector<std::vector<uint8_t>>& pieces) {
   const std::string path = UserFilePath(folder);
-  if (!plat::MakeHostDirectories(folder)) return false;
-  return plat::ReplaceFileAtomically(path, pieces, NeedsKeeping(path) ? path + kUserFileKeptSuffix : "");
+  if (!folder.empty() && !plat::MakeHostDirectories(folder)) {
+    std::fprintf(stderr, "velmora: cannot write the user file %s: cannot make the folder %s\n", path.c_str(),
+                 folder.c_str());
+    return false;
+  }
+  if (plat::ReplaceFileAtomically(path, pieces, NeedsKeeping(path) ? path + kUserFileKeptSuffix : "")) return true;
+  std::fprintf(stderr, "velmora: cannot write the user file %s: %s\n", path.c_str(),
+               plat::LastReplaceError().c_str());
+  return false;
 }
 
 }  // namespace
@@ -107,6 +117,20 @@ bool WriteUserFile(const std::string& folder, const UserLists& lists) {
   if (ReplaceUserFile(folder, pieces)) return true;
   ShowAppMessage(kCreateFailed);
   return false;
+}
+
+bool KeepCurrentUser(const std::string& folder, const CurrentUser& current, UserLists& lists) {
+  if (current.name.empty()) return true;
+  ReadUserFile(folder, current, lists);
+  const bool listed = std::any_of(lists.recordList.begin(), lists.recordList.end(),
+                                  [&](const UserRecord& r) { return r.Name() == current.name; });
+  if (!listed && lists.recordList.size() < kMaxUserFileRecords) {
+    UserRecord r = NewUserRecord(current.name);
+    CopyUserToRecord(current, r);
+    lists.recordList.push_front(r);
+    lists.nameList.push_front(r.Name());
+  }
+  return WriteUserFile(folder, lists);
 }
 
 std::vector<UserRecord> SortByScore(const UserLists& lists) {

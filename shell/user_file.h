@@ -41,6 +41,12 @@ void SelectUser(const std::string& folder, const std::string& typedName, Current
 // the file cannot be replaced (the lists are unchanged either way).
 bool WriteUserFile(const std::string& folder, const UserLists& lists);
 
+// Writes the current user's play into the file as the quit button does, for
+// a program that is closed any other way: the file is read again (the
+// current user's record refreshed from `current`), a user missing from it is
+// put at its head, and it is written. Nothing without a chosen user.
+bool KeepCurrentUser(const std::string& folder, const CurrentUser& current, UserLists& lists);
+
 // The score list: the first 1000 records from the head, greatest sum of
 // the five scores first; equal sums keep their file order.
 std::vector<UserRecord> SortByScore(const UserLists& lists);

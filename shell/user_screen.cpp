@@ -133,6 +133,8 @@ void CUserScreen::SelectUser() {
 
 void CUserScreen::WriteUserFile() { ::WriteUserFile(m_strUserFolder, m_lists); }
 
+void CUserScreen::KeepCurrentUser(const CurrentUser &current) { ::KeepCurrentUser(m_strUserFolder, current, m_lists); }
+
 void CUserScreen::SortByScore() { m_sortedRecords = ::SortByScore(m_lists); }
 
 void CUserScreen::OnClick(unsigned, int x, int y) {

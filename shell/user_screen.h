@@ -45,6 +45,9 @@ class CUserScreen : public CObject {
   void SelectUser();
   void WriteUserFile();
   void SortByScore();
+  // The current user's play written to the file, for a close that does not
+  // come through the quit button.
+  void KeepCurrentUser(const CurrentUser &current);
 
   // For the main window's tests and tools.
   bool Entered() const { return m_bEntered != 0; }

@@ -45,7 +45,8 @@ void CWinApp::DispatchEvents() {
 int CWinApp::Run() {
   plat::System& sys = plat::System::Get();
   if (!InitInstance()) {
-    return ExitInstance();
+    const int code = ExitInstance();
+    return code != 0 ? code : sys.ExitCode();
   }
   long idleCount = 0;
   while (!sys.QuitPosted()) {

@@ -64,8 +64,14 @@ TEST_F(DemoScreenTest, EnterLoadsOnceAndHidesTheCursor) {
   ASSERT_NE(demo_.m_pHandSprite, nullptr);
   EXPECT_TRUE(demo_.m_pHandSprite->IsFrameLoaded(0));  // every frame read at load
   EXPECT_EQ(CDemoScreen::s_nTourStep, kTourFirstStep);
+  // While the tour runs, the later Enters keep the arrow hidden: the
+  // pointing hand stands for it.
   EXPECT_EQ(demo_.Enter(wnd_.get()), 0);
-  // Each later Enter selects the normal image, which shows the cursor again.
+  EXPECT_FALSE(CDirectCursor::IsShown());
+  demo_.RunScript(3);
+  demo_.Update();  // the tour ends and shows the arrow again
+  EXPECT_TRUE(CDirectCursor::IsShown());
+  EXPECT_EQ(demo_.Enter(wnd_.get()), 0);
   EXPECT_TRUE(CDirectCursor::IsShown());
   EXPECT_EQ(demo_.Stop(), 1);
   EXPECT_EQ(demo_.m_pHandSprite, nullptr);

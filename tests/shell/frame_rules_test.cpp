@@ -102,18 +102,19 @@ TEST(FrameRules, PopRule) {
   }
 }
 
-TEST(FrameRules, PopWithAnEmptyStackKeepsTheRequest) {
+TEST(FrameRules, PopWithAnEmptyStackIsSpentAndNeverBouncesALaterPush) {
   SubModeStack stack{};
   int depth = 0;
-  int sub = SubLesson;
+  int sub = SubStory;
   int request = 1;
   EXPECT_FALSE(ApplyPop(stack, depth, sub, request, PopVariant::Start).popped);
-  EXPECT_EQ(request, 1);
-  EXPECT_EQ(sub, SubLesson);
-  request = 0;
+  EXPECT_EQ(request, 0);
+  EXPECT_EQ(sub, SubStory);
+  // The push that follows stays: the next frame's pop finds no request.
   PushSubMode(stack, depth, sub, SubModels);
-  EXPECT_FALSE(ApplyPop(stack, depth, sub, request, PopVariant::Start).popped);  // no request, no pop
+  EXPECT_FALSE(ApplyPop(stack, depth, sub, request, PopVariant::Start).popped);
   EXPECT_EQ(depth, 1);
+  EXPECT_EQ(sub, SubModels);
 }
 
 TEST(FrameRules, VideoChainAndEndings) {
