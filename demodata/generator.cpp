@@ -14,6 +14,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"placeholder backdrops", ProduceStandInBackdrops},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
+    {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
     {"printable pictures and printer dialog", ProducePrintPictures},
     {"second-series shared sprites", ProduceSecondSeriesShared},

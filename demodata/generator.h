@@ -24,6 +24,7 @@ void ProduceUserScreen(DemoTree& tree);
 void ProduceStandInBackdrops(DemoTree& tree);
 void ProduceLessonScreen(DemoTree& tree);
 void ProduceLessons(DemoTree& tree);
+void ProduceModelScreen(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);

@@ -9,6 +9,7 @@
 #include "demodata/art/art.h"
 #include "demodata/bmp_writer.h"
 #include "demodata/generator.h"
+#include "demodata/interface_art.h"
 #include "demodata/lesson_recipes.h"
 #include "demodata/narration.h"
 #include "demodata/narration_batch.h"
@@ -27,21 +28,9 @@ using art::Rgb;
 
 std::string PathOf(const TeachFile& f) { return std::string(f.folder) + f.name; }
 
-const art::PaletteTarget& Keyed() {
-  static const art::PaletteTarget target = art::ArtTarget(kUi, true);
-  return target;
-}
-const art::PaletteTarget& Opaque() {
-  static const art::PaletteTarget target = art::ArtTarget(kUi, false);
-  return target;
-}
-
-void WriteSprite(DemoTree& tree, const std::string& path, std::vector<RrFrameArt> frames, bool keyed) {
-  RrSpriteArt art;
-  art.frames = std::move(frames);
-  art.transparent = keyed;
-  tree.Write(path, EncodeRr(art));
-}
+const art::PaletteTarget& Keyed() { return InterfaceTarget(true); }
+const art::PaletteTarget& Opaque() { return InterfaceTarget(false); }
+constexpr auto WriteSprite = WriteInterfaceSprite;
 
 Box Around(const plat::Rect& r, double by) { return art::ToBox(r).Inset(-by); }
 

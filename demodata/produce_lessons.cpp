@@ -252,7 +252,7 @@ std::string LessonFileName(int lesson, LessonFile file) {
     case LessonFile::StepTiles:
       return Numbered(lesson, "Tile.rr");
     case LessonFile::Name:
-      return kModelNames[lesson];  // the model's own name speaks it
+      return kModelTable[lesson].name;  // the model's own name speaks it
     case LessonFile::Video:
       return Numbered(lesson, ".avi");
     case LessonFile::StepPanel:

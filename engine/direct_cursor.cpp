@@ -176,9 +176,10 @@ int CDirectCursor::Shutdown() {
 void CDirectCursor::WaitForMouseConsumed() {
   // On the virtual clock the cursor thread must have used every record
   // fed so far before the main thread looks, or a script's clicks would
-  // land in different frames from run to run.
+  // land in different frames from run to run. The bound is generous: on a
+  // loaded machine the thread can wait a long while for its turn.
   if (!plat::clock::IsVirtual() || !s_pMouse || !ThreadRunning()) return;
-  s_pMouse->WaitConsumed(200);
+  s_pMouse->WaitConsumed(2000);
 }
 
 int CDirectCursor::GetPos(int* x, int* y) {

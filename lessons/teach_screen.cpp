@@ -6,6 +6,7 @@
 
 #include "engine/sound_manager.h"
 #include "engine/surfaces.h"
+#include "lessons/screen_services.h"
 #include "shell/main_wnd.h"
 #include "shell/media_root.h"
 #include "shell/scaled_font.h"
@@ -57,32 +58,14 @@ void CTeachScreen::LoadLessonImages(int lesson) {
   l.thumbnails = load(l.thumbnailsPath);
 }
 
-void CTeachScreen::StartMusic() {
-  CSoundManager* sound = Sound();
-  if (!sound || sound->IsPlaying(m_strMusicPath)) return;
-  sound->StopAll();
-  sound->PlayWave(m_strMusicPath, TRUE, TRUE);
-  const CurrentUser& user = m_pMainWnd->m_currentUser;
-  if (user.musicSliderX > 0) {
-    sound->SetMusicVolumePos(int(user.musicSliderX), int(user.musicSliderLeft));
-  } else {
-    sound->SetMusicAttenuation(kQuietMusicAttenuation);
-  }
-}
+void CTeachScreen::StartMusic() { StartLessonsMusic(m_pMainWnd, m_strMusicPath); }
 
 int CTeachScreen::Enter(CMainWnd* wnd) {
   if (m_bEntered || !wnd) return 0;
   m_pMainWnd = wnd;
   m_video.Attach(wnd);
   m_sounds.Attach(wnd);
-  wnd->SetPaletteFromBitmap(m_strPicturePath[PicBackground], InterfacePalette);
-  wnd->m_cursor.Freeze(TRUE);
-  wnd->ShowLoading(TRUE);
-  wnd->m_cursor.SelectImage(TRUE);
-  wnd->m_cursor.Show(FALSE);
-  m_printJob.pPrinterNames.clear();
-  m_printJob.nPrinterCount = 0;
-  StartMusic();
+  BeginLessonsVisit(wnd, m_strPicturePath[PicBackground], m_printJob, m_strMusicPath);
 
   m_bPrintHover = m_bBackHover = m_bListUpLit = m_bListDownLit = m_bPrevPageLit = m_bNextPageLit = 0;
   m_bChartPrintHover = m_bChartBackHover = m_bChartHover = m_bSizePrintHover = m_bSizeCancelHover = 0;

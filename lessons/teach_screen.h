@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "lessons/printer_dialog.h"
 #include "lessons/printing.h"
+#include "lessons/sprite_frame_draw.h"
 #include "lessons/step_player.h"
 #include "lessons/step_player_services.h"
 #include "lessons/teach_ini.h"
@@ -77,7 +78,8 @@ class CTeachScreen : public CObject {
   void DrawLessonPage();
   void DrawTwoState(TeachPicture picture, const plat::Rect& r, bool lit);
   void DrawListPage();
-  void DrawPrintSizePage();
+  void DrawPrintSizePage(bool forTour = false);
+  void DrawTourChart();
   void StepAnimations();
   void StartMusic();
 

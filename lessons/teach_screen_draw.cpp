@@ -4,20 +4,13 @@
 
 #include "engine/surfaces.h"
 #include "lessons/lessons_state.h"
+#include "lessons/sprite_frame_draw.h"
 #include "lessons/teach_screen.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
 
 void CTeachScreen::DrawSpriteFrame(CSprite* sprite, int frame, int x, int y, BOOL useOffset, BOOL colorKey) {
-  if (!sprite || sprite->IsEmpty() || frame < 0 || frame >= sprite->m_nFrameCount) return;
-  if (!sprite->IsFrameLoaded(frame) && !sprite->LoadFrame(frame)) return;
-  const SpriteFrame& f = sprite->Frame(frame);
-  if (useOffset) {
-    x += f.dx;
-    y += f.dy;
-  }
-  BlitClipped(Back(), x, y, f.width, f.height, sprite->m_pSurface.get(), sprite->StripColumn(frame), 0, f.width,
-              f.height, colorKey);
+  DrawSpriteFrameOn(Back(), sprite, frame, x, y, useOffset != 0, colorKey != 0);
 }
 
 void CTeachScreen::DrawTwoState(TeachPicture picture, const plat::Rect& r, bool lit) {
@@ -105,7 +98,8 @@ void CTeachScreen::DrawListPage() {
   }
 }
 
-void CTeachScreen::DrawPrintSizePage() {
+// The tour shows the panel's buttons without their offsets or colour key.
+void CTeachScreen::DrawPrintSizePage(bool forTour) {
   const plat::Rect& panel = kTeachRects[CtlSizePanel];
   BlitClipped(Back(), kSizePanelAt.x, kSizePanelAt.y, panel.Width(), panel.Height(), m_pPicture[PicSizePanel].get(), 0,
               0, panel.Width(), panel.Height(), FALSE);
@@ -114,7 +108,7 @@ void CTeachScreen::DrawPrintSizePage() {
               mark.Width(), mark.Height(), TRUE);
   for (TeachSprite s : {SprSizePrint, SprSizeCancel}) {
     const plat::Rect& r = kTeachRects[s == SprSizePrint ? CtlSizePrint : CtlSizeCancel];
-    if (CSprite* sprite = Sprite(s)) DrawSpriteFrame(sprite, sprite->m_nFrame, r.left, r.top, TRUE, TRUE);
+    if (CSprite* sprite = Sprite(s)) DrawSpriteFrame(sprite, sprite->m_nFrame, r.left, r.top, !forTour, !forTour);
   }
 }
 

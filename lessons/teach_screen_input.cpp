@@ -4,6 +4,7 @@
 
 #include "engine/sound_manager.h"
 #include "lessons/lessons_state.h"
+#include "lessons/screen_services.h"
 #include "lessons/teach_screen.h"
 #include "platform/clock.h"
 #include "shell/main_wnd.h"
@@ -209,26 +210,8 @@ void CTeachScreen::ClickLessonPage(int x, int y) {
 }
 
 bool CTeachScreen::HoverButton(TeachControl control, TeachSound sound, int x, int y) {
-  int& state = m_nHoverState[control];
-  if (!kTeachRects[control].Contains(x, y)) {
-    state = 0;
-    return false;
-  }
-  const uint32_t now = plat::TimeGetTime();
-  uint32_t& clock = TheLessonsState().hoverClock;
-  if (state == 0) {
-    state = 1;
-    clock = now;
-  }
-  if (state == 1 && plat::ElapsedMs(now, clock) > kHoverRestMs) {
-    CSoundManager* manager = Sound();
-    const std::string& wav = m_strSoundPath[sound];
-    if (manager && !manager->IsPlaying(wav)) {
-      manager->PlayWave(wav, FALSE, FALSE);
-      state = 2;
-    }
-  }
-  return true;
+  return RestNarration(m_pMainWnd, kTeachRects[control].Contains(x, y), m_nHoverState[control],
+                       TheLessonsState().hoverClock, m_strSoundPath[sound]);
 }
 
 void CTeachScreen::UpdateHover(int, int x, int y) {

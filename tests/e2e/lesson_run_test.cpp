@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "lessons/model_screen_layout.h"
 #include "lessons/teach_ini.h"
 #include "lessons/teach_screen_layout.h"
 #include "tests/support/program_run.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using steps::ClickAt;
+using steps::kEndTheTour;
 
 class LessonRun : public ::testing::Test {
  protected:
@@ -28,13 +30,13 @@ class LessonRun : public ::testing::Test {
 TEST_F(LessonRun, TeachButtonToALessonPlaysItsStepsAndComesBack) {
   const std::string script =
       std::string(steps::kWaitThroughIntros) + steps::kStopTheStartTour + ClickAt(kUserScreenRects[CtlTeach]) +
-      "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + Shot("lesson.png") + ClickAt(kStepTileRects[0]) +
-      "wait 6000\n" + ClickAt(kStepTileRects[1]) + "wait 6000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 40000\n" +
-      Shot("played.png") + ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + Shot("page2.png") +
-      ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" + Shot("list.png") + ClickAt(kTeachRects[CtlChart]) + "wait 500\n" +
-      Shot("chart.png") + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" + ClickAt(kThumbnailRects[1]) +
-      "wait 300\n" + Shot("size.png") + ClickAt(kTeachRects[CtlSizeCancel]) + "wait 300\n" +
-      ClickAt(kTeachRects[CtlBack]) + "wait 1000\nquit\n";
+      "wait 1000\n" + kEndTheTour + ClickAt(kModelTable[ModelHawk].icon) + "wait 1000\n" + kEndTheTour +
+      Shot("lesson.png") + ClickAt(kStepTileRects[0]) + "wait 6000\n" + ClickAt(kStepTileRects[1]) + "wait 6000\n" +
+      ClickAt(kTeachRects[CtlPlay]) + "wait 40000\n" + Shot("played.png") + ClickAt(kTeachRects[CtlNextPage]) +
+      "wait 500\n" + Shot("page2.png") + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" + Shot("list.png") +
+      ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + Shot("chart.png") + ClickAt(kTeachRects[CtlChartBack]) +
+      "wait 300\n" + ClickAt(kThumbnailRects[1]) + "wait 300\n" + Shot("size.png") +
+      ClickAt(kTeachRects[CtlSizeCancel]) + "wait 300\n" + ClickAt(kTeachRects[CtlBack]) + "wait 1000\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   const auto trace = run_.Trace();
   const int lesson = IndexOf(trace, "mode 1 3");

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "lessons/model_screen_layout.h"
 #include "lessons/print_files_layout.h"
 #include "lessons/printer_dialog_layout.h"
 #include "lessons/teach_screen_layout.h"
@@ -24,7 +25,7 @@ namespace {
 
 using steps::ClickAt;
 
-constexpr int kLesson = 0;  // the model map's first button opens lesson 1
+constexpr int kLesson = ModelHawk;  // the hawk's icon on the model map opens lesson 1
 constexpr int kSize65 = 2;
 constexpr int kCopies = 2;
 
@@ -32,12 +33,13 @@ std::string Move(const plat::Rect& r) {
   return "move " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
 }
 
-// From the start screen into the lesson, its demo stopped; then each step
+// From the start screen over the model map into the lesson, the tours of
+// both stopped (a key, a click); then each step
 // picture at 65 % with two copies, then the diagrams at 100 %.
 std::string PrintingScript(const std::string& dialogShot) {
   std::string s = std::string(steps::kWaitThroughIntros) + steps::kStopTheStartTour +
-                  ClickAt(kUserScreenRects[CtlTeach]) + "wait 1000\n" + ClickAt(standin::Button(0, 0)) +
-                  "wait 1500\nclick 320 110\nwait 500\n";
+                  ClickAt(kUserScreenRects[CtlTeach]) + "wait 1000\nkey Escape\nwait 300\n" +
+                  ClickAt(kModelTable[ModelHawk].icon) + "wait 1500\nclick 320 110\nwait 500\n";
   for (int i = 0; i < print_files::StepPictureCount(kLesson); ++i) {
     // The print-size page prints the thumbnail the pointer last rested on.
     s += Move(kThumbnailRects[i]) + "wait 300\n" + ClickAt(kThumbnailRects[i]) + "wait 300\n" +

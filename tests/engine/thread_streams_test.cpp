@@ -51,6 +51,11 @@ class MixingThread {
     while (buffers_ < until && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
   }
   bool Heard() const { return heard_; }
+  // Waits (at most five seconds) until the thread has mixed a sound.
+  void WaitUntilHeard() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!heard_ && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+  }
 
  private:
   std::atomic<bool> stop_{false};
@@ -190,6 +195,9 @@ TEST_F(VideoUnderTheCursor, AVideoPlaysToItsEndWhileThePointerMoves) {
     }
   }
   EXPECT_TRUE(ended);
+  // The track stays queued until the device has mixed it; on a loaded
+  // machine the device thread may not have had its turn yet.
+  device.WaitUntilHeard();
   device.Stop();
   EXPECT_TRUE(device.Heard());
   plat::SetVideoSoundSink(nullptr);

@@ -47,6 +47,11 @@ class TeachScreenTest : public MainWndOnTree {
     wnd_->m_nLessonId = lesson;
     Frame();
     ASSERT_TRUE(Screen().Entered());
+    // The first visit's narrated tour: a key ends it on the next frame.
+    if (Screen().DemoActive()) {
+      Screen().OnKeyDown(0, 0, 0);
+      Frame();
+    }
     ASSERT_FALSE(Screen().DemoActive());
   }
   void Click(plat::Point p) { Screen().OnClick(0, p.x, p.y); }

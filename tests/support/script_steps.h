@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/model_screen_layout.h"
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
@@ -82,9 +83,12 @@ inline std::string SceneButton(int b) {
 // From the fox scene's start (walker at 0) to the goose scene by the menu.
 inline const std::string kFoxToGooseByTheMenu =
     ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(4) + "wait 300\n";
-// The lesson screen's and the placeholder model screen's ways back.
-inline const std::string kBackFromTheLesson = ClickAt(kTeachRects[CtlBack]);
-inline const std::string kBackFromTheModels = ClickAt(standin::Button(2, 1));
+// A key that ends the narrated tour the first visit of the lesson screen
+// or of the model map plays (and does nothing when no tour runs).
+inline const std::string kEndTheTour = "key Escape\nwait 300\n";
+// The lesson screen's and the model screen's ways back.
+inline const std::string kBackFromTheLesson = kEndTheTour + ClickAt(kTeachRects[CtlBack]);
+inline const std::string kBackFromTheModels = kEndTheTour + ClickAt(kModelRects[McBack]);
 
 }  // namespace steps
 
