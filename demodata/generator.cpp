@@ -19,6 +19,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"printable pictures and printer dialog", ProducePrintPictures},
     {"second-series shared sprites", ProduceSecondSeriesShared},
     {"fox scene", ProduceFoxScene},
+    {"monkey game", ProduceMonkeyGame},
     {"goose game", ProduceGooseGame},
 };
 

@@ -29,4 +29,5 @@ void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);
+void ProduceMonkeyGame(DemoTree& tree);
 void ProduceGooseGame(DemoTree& tree);

@@ -11,6 +11,7 @@
 #include "demodata/generator.h"
 #include "demodata/rr_writer.h"
 #include "demodata/scenes1_figures.h"
+#include "demodata/scenes1_panels.h"
 #include "demodata/scenes1_panoramas.h"
 #include "demodata/sprite_art.h"
 #include "demodata/tree.h"
@@ -240,6 +241,7 @@ void ProduceFirstSeriesScenes(DemoTree& tree) {
   written[kMenuDisableSprite.Path()] = true;  // the main window's producer writes it
   WriteAvatarAndGuide(tree, written);
   WriteAmbient(tree, written);
+  WriteScenePanels(tree, written);
   // Every other sprite a scene loads: a labelled stand-in until its figure comes.
   for (const SceneTables& scene : kScenes) {
     for (int i = 0; i < scene.spriteCount; ++i) {

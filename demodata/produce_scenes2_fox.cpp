@@ -8,6 +8,7 @@
 #include "demodata/produce_scenes2_art.h"
 #include "demodata/tree.h"
 #include "scenes2/fox_scene_layout.h"
+#include "scenes2/monkey_game_layout.h"
 
 using namespace scene2;
 using namespace fox;
@@ -15,6 +16,13 @@ using namespace fox;
 namespace {
 
 std::string In(const char* folder, const char* file) { return std::string(folder) + file; }
+
+bool DrawnForTheGame(const std::string& file) {
+  for (const char* f : monkey::kSpritesDrawnForTheGame) {
+    if (file == f) return true;
+  }
+  return false;
+}
 
 void WriteSounds(DemoTree& tree) {
   for (const Narration& n : kNarrations) WriteDemoNarration(tree, In(kFoxSoundFolder, n.file), n.text);
@@ -38,6 +46,7 @@ void ProduceFoxScene(DemoTree& tree) {
   art::WriteBitmap(tree, In(kMonkeySpriteFolder, kStonePicture), art2::Stone(), DemoPaletteKind::Story);
   for (int i = 0; i < kFoxSpriteCount; ++i) {
     const SpriteFile& f = kSprites[i];
+    if (DrawnForTheGame(f.file)) continue;  // the monkey game's producer draws it
     tree.Write(In(f.folder, f.file),
                art2::FoxSceneSprite(FoxSprite(i), art2::SpriteFramesWritten(tree, In(f.folder, f.file))));
   }

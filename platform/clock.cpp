@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/timer.h"
+
 namespace plat {
 
 namespace {
@@ -37,8 +39,15 @@ void SleepMs(uint32_t ms) {
 namespace clock {
 void UseVirtual(bool on) { g_virtual.store(on); }
 bool IsVirtual() { return g_virtual.load(); }
-void AdvanceVirtual(uint32_t ms) { g_virtualNow.fetch_add(ms, std::memory_order_acq_rel); }
-void SetVirtual(uint32_t ms) { g_virtualNow.store(ms); }
+// The timers that fell due run before the clock's owner goes on.
+void AdvanceVirtual(uint32_t ms) {
+  g_virtualNow.fetch_add(ms, std::memory_order_acq_rel);
+  timers::OnVirtualAdvance();
+}
+void SetVirtual(uint32_t ms) {
+  g_virtualNow.store(ms);
+  timers::OnVirtualAdvance();
+}
 }  // namespace clock
 
 }  // namespace plat

@@ -178,3 +178,59 @@ constexpr int kKnobY = 260;
 
 // The question the help and stories ask; walking waits while it plays.
 inline constexpr char kQuestionSound[] = "..\\wav\\public\\Q1.wav";
+
+// ---- Figures and their stories -------------------------------------------
+
+// A figure standing in the panorama: its story starts the first time the
+// avatar comes strictly inside its window; once told, a click retells it
+// and asks whether to fold its model.
+struct StoryFigure {
+  int story;
+  int sprite;
+  int worldX;  // the hot spot's top-left in the panorama
+  int worldY;
+  int windowFrom;  // the proximity window, relative to the hot spot's left
+  int windowTo;
+  int progressFlag;
+  int model;              // the lesson its question opens
+  int noticingState;      // taken while the avatar is in the window; -1 none
+  int retellAvatar = -1;  // the poses a retell click starts with; -1 none
+  int retellGuide = -1;
+  int retellFigure = -1;
+};
+
+// One of the choice panel's models.
+struct ModelChoice {
+  int left, top, right, bottom;  // its area on the screen
+  int model;
+};
+
+// ---- Story steps as rows ---------------------------------------------------
+// A story, a retell or a game dialogue is a table of these rows; one
+// interpreter (story_rows.h) runs them all.
+
+// A pose left as it is.
+constexpr int kKeepPose = -1;
+
+struct StoryRow {
+  const char* narration = nullptr;  // a file of the table's folder, or none
+  bool pause = false;               // wait out the pause between narrations first
+  int avatar = kKeepPose;
+  int guide = kKeepPose;
+  int figureState = kKeepPose;       // of the story's own figure
+  const char* effect = nullptr;      // a program path, started once with the row
+  const char* stopEffect = nullptr;  // a program path, removed when it plays
+};
+
+// One table: the story (or retell) of `story`, its narrations in `folder`.
+struct StoryTable {
+  int story;
+  const char* folder;
+  const StoryRow* rows;
+  int rowCount;  // the last row is the closing one
+};
+
+template <int N>
+constexpr StoryTable MakeStoryTable(int story, const char* folder, const StoryRow (&rows)[N]) {
+  return {story, folder, rows, N};
+}

@@ -30,6 +30,18 @@ constexpr StorySceneData kHawkData = {
     true,
     false,
     true,
+    kHawkFigures,
+    int(sizeof kHawkFigures / sizeof kHawkFigures[0]),
+    kHawkStories,
+    int(sizeof kHawkStories / sizeof kHawkStories[0]),
+    kHawkRetells,
+    int(sizeof kHawkRetells / sizeof kHawkRetells[0]),
+    kHawkChoiceSprite,
+    kHawkChoices,
+    int(sizeof kHawkChoices / sizeof kHawkChoices[0]),
+    kHawkGameHelp,
+    int(sizeof kHawkGameHelp / sizeof kHawkGameHelp[0]),
+    kHawkGameOffer,
 };
 
 }  // namespace
@@ -48,9 +60,9 @@ void CHawkScene::DrawAmbient(uint32_t now) {
   for (int sprite : kHawkAmbientSprites) DrawAmbientSprite(sprite, now);
 }
 
-int CHawkScene::RunStoryStep(int storyId, uint32_t) {
+int CHawkScene::RunStoryStep(int storyId, uint32_t now) {
   // Until the middle story has its steps it ends at once, as its last step
   // does: the camera stop and the marker are no longer armed.
   if (storyId == kHawkMiddleStory) m_bMiddleArmed = 0;
-  return 1;
+  return CStoryScene::RunStoryStep(storyId, now);
 }

@@ -86,3 +86,54 @@ constexpr int kHawkProgressCount = 5;
 inline constexpr StandPoint kHawkStandPoints[] = {
     {4, 218, 187, true, false, true}, {5, 412, 560}, {6, 1162, 1389}, {7, 1586, 1701, false, true}, {9, 817, 973},
 };
+
+// ---- Figures, stories and the panels ----------------------------------
+
+inline constexpr char kHawkNarrationFolder[] = "..\\wav\\hawk\\";
+inline constexpr char kHawkEffectFolder[] = "..\\SoundEffect\\scene1\\";
+
+// The four figures in the order clicks and the avatar meet them.
+inline constexpr StoryFigure kHawkFigures[] = {
+    {4, 4, 47, 91, -30, 100, 0, 6, 1, 21, 4, -1},      // the cock: Cock
+    {5, 5, 419, 209, -100, 140, 1, 3, 1},              // the dog: Dog01
+    {6, 6, 1282, 189, -130, 60, 2, 7, -1, -1, -1, 3},  // the butterfly: Butterfly
+    {7, 7, 1532, 85, -40, 60, 3, 18, -1},              // the peacock: PeaCock
+};
+
+// The cock's story the first time the child comes by, and its retell.
+inline constexpr StoryRow kHawkCockStory[] = {
+    {"E1_01.wav", false, 13, 4}, {"E1_02.wav", true, 19, 5}, {"E1_03.wav", true, 13, 12},
+    {"E1_04.wav", true, 21, 5},  {nullptr, false, 20, 13},
+};
+inline constexpr StoryRow kHawkCockRetell[] = {
+    {"E1_05.wav", true, 13, 4, 2, "..\\SoundEffect\\scene1\\E1-1-BSA.WAV"},
+    {"E1_06.wav", true, 19, 5},
+    {"E1_07.wav", true, 9, 12},
+    {nullptr},
+};
+inline constexpr StoryTable kHawkStories[] = {MakeStoryTable(4, kHawkNarrationFolder, kHawkCockStory)};
+inline constexpr StoryTable kHawkRetells[] = {MakeStoryTable(4, kHawkNarrationFolder, kHawkCockRetell)};
+
+// What the generated narrations say.
+struct NarrationText {
+  const char* file;
+  const char* text;
+};
+inline constexpr NarrationText kHawkNarrationTexts[] = {
+    {"E1_01.wav", "Look, a cock! He wakes the whole farm every morning."},
+    {"E1_02.wav", "Cock-a-doodle-doo! he crows from the fence."},
+    {"E1_03.wav", "His red comb shines in the sun."},
+    {"E1_04.wav", "Shall we fold a cock of our own one day?"},
+    {"E1_05.wav", "Here is the cock again, proud as ever."},
+    {"E1_06.wav", "He flaps his wings and crows."},
+    {"E1_07.wav", "You can fold him out of one square of paper."},
+    {"E2_09.wav", "Would you like to help the dog guard the chicks?"},
+    {"E2_16.wav", "Move the dog to the chick the hawk is diving at."},
+    {"E2_17.wav", "Keep both chicks safe until the time is up!"},
+};
+inline constexpr char kHawkCockEffect[] = "..\\SoundEffect\\scene1\\E1-1-BSA.WAV";
+
+inline constexpr ModelChoice kHawkChoices[] = {{268, 206, 335, 271, 17}, {344, 207, 426, 271, 0}};  // Dog00, Hawk
+inline constexpr char kHawkChoiceSprite[] = "s1x.rr";
+inline constexpr const char* kHawkGameHelp[] = {"..\\wav\\hawk\\E2_16.wav", "..\\wav\\hawk\\E2_17.wav"};
+inline constexpr char kHawkGameOffer[] = "..\\wav\\hawk\\E2_09.wav";

@@ -22,7 +22,10 @@
 #include "engine/sprite.h"
 #include "platform/types.h"
 #include "scenes1/actor_anim.h"
+#include "scenes1/click_route.h"
 #include "scenes1/first_series_layout.h"
+#include "scenes1/scene_panels_layout.h"
+#include "scenes1/story_rows.h"
 
 class CMainWnd;
 class CDirectCursor;
@@ -62,6 +65,23 @@ struct StorySceneData {
   // it takes its queued state like any other.
   bool guideAsksOnlyWhileQuestion;
   bool storiesRunInGame;  // the story runners also run in the game branch
+  // The figures, in the order clicks and proximity check them, and the
+  // tables of their stories and retells.
+  const StoryFigure* figures = nullptr;
+  int figureCount = 0;
+  const StoryTable* stories = nullptr;
+  int storyCount = 0;
+  const StoryTable* retells = nullptr;
+  int retellCount = 0;
+  // The choice panel: its sprite and its models.
+  const char* choiceSprite = nullptr;
+  const ModelChoice* choices = nullptr;
+  int choiceCount = 0;
+  // The spoken help of the mini game, in turn.
+  const char* const* gameHelp = nullptr;
+  int gameHelpCount = 0;
+  // What the guide says when it offers the game (its Yes and No wait for it).
+  const char* guideOfferNarration = nullptr;
 };
 
 // Starts a clip (no clip: no frames) in the actor's record and its sprite.
@@ -126,10 +146,79 @@ class CStoryScene : public CObject {
   BOOL OpenModels();
   BOOL OpenLesson(int model);
 
-  // ---- Stories: the dispatcher the figures' stories slot into ----
+  // ---- Stories and clicks (story_scene_stories.cpp, story_scene_clicks.cpp) ----
   void RunStory(uint32_t now);
-  // Takes this frame's mouse event; the scene's hooks handle it.
+  // Takes this frame's mouse event, hands a press to whichever part of the
+  // scene takes it, then runs the proximity triggers.
   void OnClick();
+  // A press at (x, y) in the story; true when the proximity triggers still
+  // run in this frame.
+  bool HandlePress(int x, int y);
+  ClickFlags ClickFlagsAt(int x, int y) const;
+  BOOL PauseElapsed();
+  // A figure takes a state (and the clip that goes with it).
+  void FigureTo(int figure, int state);
+  int FigureOfStory(int story) const;
+
+  // ---- Panels (story_scene_panels.cpp) ----
+  void OpenQuestionPanel(int story);
+  void DrawQuestionPanel(uint32_t now);
+  void OpenChoicePanel();
+  void DrawChoicePanel();
+  void DrawGuideQuestion(uint32_t now);
+  // An answer of a yes/no panel: where it is, what it says, whether it spoke.
+  struct SpokenAnswer {
+    RECT area;
+    const char* sound;
+    int* hover;
+  };
+  void SpeakAnswerUnderPointer(const SpokenAnswer& yes, const SpokenAnswer& no);
+
+  // ---- The in-scene menu (story_scene_menu.cpp) ----
+  void SetMenuAnim();
+  void OpenSceneMenu();
+  void CloseSceneMenu();
+  int FindMenuItem(uint32_t now);
+  BOOL OnMenuItemClick(int x, int y);
+  void OnStoryMenuClick(int x, int y);
+  BOOL OnMenuClick(int x, int y);
+  void OnGameClick();
+  void DrawSceneRow();
+  void DrawVolumePanel();
+  void DrawVolumeKnob();
+  void MoveKnob(int x);
+
+  // ---- What lies over everything (story_scene_overlay.cpp) ----
+  void DrawDisabledMenuItems();
+  void DrawScoreBar();
+  void PlayHelpNarration();
+  void StopHelp();
+
+  // ---- The mini game's frame (story_scene_game.cpp) ----
+  void StartMiniGame();
+  void GameClockStep();
+  // The game has ended: won or lost, with the score change and the sounds.
+  void EndMiniGame(bool won);
+  // Called by a scene's game when its main actor's clip ends: at the end
+  // of the time the scene's rule decides.
+  void CheckGameTime();
+
+  // ---- Sounds; nothing happens without a sound manager ----
+  void Play(const std::string& path, BOOL loop = FALSE);
+  void Remove(const std::string& path);
+  bool Playing(const std::string& path) const;
+
+  // A figure in the panorama: its animation record and its hot spot.
+  struct FigureRecord {
+    CActorAnim anim;
+    RECT hotSpot{};
+  };
+  std::vector<FigureRecord> m_figures;
+  // Where the panels, the menu and the score bar are in the sprite list.
+  struct PanelSprites {
+    int question = -1, yes = -1, no = -1, guideYes = -1, guideNo = -1;
+    int menu = -1, knob = -1, scoreBar = -1, disabled = -1, choice = -1;
+  } m_panel;
 
   // The main window and what the visit borrows from it.
   CMainWnd* m_pWnd = nullptr;
@@ -179,6 +268,22 @@ class CStoryScene : public CObject {
   RECT m_rcGuideGame{};
   std::array<std::string, 7> m_strHoverSound;
 
+  uint32_t m_dwPauseStart = 0;
+  int m_bYesHover = 0;
+  int m_bNoHover = 0;
+  int m_bChoicePanel = 0;
+  int m_nChoiceHover = 0;  // 0 none yet, 1.. the choice under the pointer, past them: it left
+  int m_bGuideYesHover = 0;
+  int m_bGuideNoHover = 0;
+  int m_nGuideAnswer = 0;  // the last answer to a guide question: 1 yes, 2 no
+  int m_nHoverItem = -1;
+  std::array<int, 7> m_nHoverStage{};
+  uint32_t m_dwHoverStart = 0;
+  uint32_t m_dwLastSecond = 0;
+  int m_bHelpBlockedWalk = 0;  // the help set the walk block and takes it back
+  int m_bGameWon = 0;
+  int m_bGameLost = 0;
+
  protected:
   // ---- Hooks: where a scene adds its own data and behaviour ----
   // Enter: the figures' places and their first states; the middle story's
@@ -197,34 +302,53 @@ class CStoryScene : public CObject {
   virtual int MiddleStoryFlag() const = 0;
   // Frame: the scene's actors around the template's, in drawing order.
   virtual void RepeatingEffect() {}
-  virtual void DrawAmbient(uint32_t now) {}  // before the frame's click
-  virtual void DrawFigures(uint32_t now) {}  // after it, behind the avatar
+  virtual void DrawAmbient(uint32_t now) {}                          // before the frame's click
+  virtual void DrawFigures(uint32_t now) { DrawStoryFigures(now); }  // after it, behind the avatar
   virtual void DrawBetweenAvatarAndGuide(uint32_t now) {}
   virtual void DrawOverGuide(uint32_t now) {}
-  virtual void DrawMenu(uint32_t now) {}
-  virtual void DrawPanels(uint32_t now) {}
-  virtual void RunGameFrame(uint32_t now) {}  // the game's clock, actors and clicks
-  virtual void EndGameFrame(uint32_t now) {}  // after the guide and the menu
-  virtual void DrawFrameEnd(uint32_t now) {}  // score bar, help, greyed menu items
-  // A popped mouse press, and the proximity triggers that run every frame.
-  virtual void OnScenePress(int x, int y) {}
-  virtual void RunProximityTriggers() {}
-  // One step of a story; 1 when it has ended. A story without steps ends
+  virtual void DrawMenu(uint32_t now);
+  virtual void DrawPanels(uint32_t now);
+  virtual void RunGameFrame(uint32_t now);  // the game's clock, actors and clicks
+  virtual void EndGameFrame(uint32_t now);  // after the guide and the menu
+  virtual void DrawFrameEnd(uint32_t now);  // greyed menu items, score bar, help
+  // The proximity triggers that run every frame; `skipped` marks the
+  // figures that sit this frame out.
+  virtual void RunProximityTriggers(const std::vector<bool>& skipped);
+  // One step of a story; 1 when it has ended. A story without a table ends
   // at once.
-  virtual int RunStoryStep(int storyId, uint32_t now) { return 1; }
-  virtual void RunRetell(uint32_t now) {}
+  virtual int RunStoryStep(int storyId, uint32_t now);
+  virtual void RunRetell(uint32_t now);
+  // A figure's clip for its state (the whole sprite looping, by default).
+  virtual void SetFigureAnim(int figure);
+  // A scene's own sequence runs, so the guide is no menu button now.
+  virtual bool SceneSequenceRuns() const { return false; }
+  // The guide's question has been answered.
+  virtual void OnGuideAnswer(bool yes) {}
+  // The mini game: whether the menu may start it, what the scene does
+  // before, at and after it, and whether time up is a win.
+  virtual bool GameAvailable() const;
+  virtual void PrepareGame() {}
+  virtual void ResetGame() {}
+  virtual void GamePoses() {}
+  virtual void AfterGameEnds() {}
+  virtual bool GameWonAtTimeUp() const { return true; }
   // The avatar: sequences run before it steps; its clip end before the
   // template's rules (true: handled).
   virtual void RunAvatarSequences() {}
   virtual bool OnAvatarClipEnd() { return false; }
   // The guide's question panels, drawn while it asks.
-  virtual void DrawGuideQuestions(uint32_t now) {}
+  virtual void DrawGuideQuestions(uint32_t now) { DrawGuideQuestion(now); }
   // The main window has moved on: the scene's last changes before Leave.
   virtual void BeforeLeave() {}
   // Where the pointer is; tests give a pointer of their own.
   virtual void ReadCursor(int* x, int* y);
 
   const StandPoint* StandPointOf(int story) const;
+  // The index of a sprite in the list by its file name; -1 when missing.
+  int SpriteByFile(const char* file) const;
+  // A piece of a frame: `srcX`, `srcY` from the frame's top-left.
+  void DrawPiece(int sprite, int frame, int srcX, int srcY, int w, int h, int dstX, int dstY);
+  void DrawStoryFigures(uint32_t now);
   uint32_t Now() const { return m_dwNow; }
 
  private:

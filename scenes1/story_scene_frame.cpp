@@ -47,18 +47,3 @@ void CStoryScene::DrawPanorama() {
     BlitClipped(m_pBackBuffer, w, 0, rest, 480, m_pBackground.get(), 0, 0, rest, 480, FALSE);
   }
 }
-
-void CStoryScene::OnClick() {
-  MouseEvent event;
-  if (m_pCursor && m_pCursor->PopMouseEvent(&event) && event.type == LeftDown) OnScenePress(event.x, event.y);
-  RunProximityTriggers();
-}
-
-void CStoryScene::RunStory(uint32_t now) {
-  if (!m_bStoryActive || m_bAutoWalk) return;
-  if (m_nStoryId == MiddleStoryId()) m_bCameraLocked = 0;
-  if (RunStoryStep(m_nStoryId, now)) {
-    m_bStoryActive = 0;
-    m_nStoryId = 0;
-  }
-}

@@ -1,5 +1,9 @@
 // The sprite helpers all three scenes share; they read only the sprite
 // list and the scroll.
+#include <algorithm>
+#include <string>
+
+#include "engine/surfaces.h"
 #include "scenes1/story_scene.h"
 
 namespace {
@@ -58,4 +62,24 @@ void ApplyClip(CActorAnim& actor, const ActorClip* clip, CSprite* sprite) {
   sprite->m_nFrame = actor.m_nFrame;
   sprite->m_nLoopFirst = actor.m_nLoopFirst;
   sprite->m_nLoopLast = actor.m_nLoopLast;
+}
+
+int CStoryScene::SpriteByFile(const char* file) const {
+  if (!file) return -1;
+  for (int i = 0; i < m_data.spriteCount; ++i) {
+    if (std::string(m_data.sprites[i].file) == file) return i;
+  }
+  return -1;
+}
+
+void CStoryScene::DrawPiece(int sprite, int frame, int srcX, int srcY, int w, int h, int dstX, int dstY) {
+  CSprite* s = Sprite(sprite);
+  if (!s || s->IsEmpty() || !m_pBackBuffer || w <= 0 || h <= 0) return;
+  const SpriteFrame& f = FrameOf(sprite, frame);
+  // A piece never reaches past its own frame into the next one.
+  w = std::min(w, int(f.width) - srcX);
+  h = std::min(h, int(f.height) - srcY);
+  if (srcX < 0 || srcY < 0 || w <= 0 || h <= 0) return;
+  BlitClipped(m_pBackBuffer, dstX, dstY, w, h, s->m_pSurface.get(), s->StripColumn(frame) + srcX, srcY, w, h,
+              s->m_bColorKey);
 }

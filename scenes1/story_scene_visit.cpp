@@ -42,6 +42,16 @@ int CStoryScene::LoadSprites() {
     }
     m_sprites[size_t(i)] = std::move(sprite);
   }
+  m_panel.question = SpriteByFile(kQuestionPanelSprite);
+  m_panel.yes = SpriteByFile(kAnswerYesSprite);
+  m_panel.no = SpriteByFile(kAnswerNoSprite);
+  m_panel.guideYes = SpriteByFile(kGuideYesSprite);
+  m_panel.guideNo = SpriteByFile(kGuideNoSprite);
+  m_panel.menu = SpriteByFile(kSceneMenuSprite);
+  m_panel.knob = SpriteByFile(kVolumeKnobSprite);
+  m_panel.scoreBar = SpriteByFile(kScoreBarSprite);
+  m_panel.disabled = SpriteByFile(kDisabledItemsSprite);
+  m_panel.choice = SpriteByFile(m_data.choiceSprite);
   if (m_nAvatarSprite == 0) m_nAvatarSprite = m_data.avatarWalkSprite;
   m_nGuideSprite = m_data.guideSprites[GuideMain];
   return 1;
@@ -64,12 +74,21 @@ int CStoryScene::Enter(CMainWnd* wnd) {
   m_pCursor = &wnd->m_cursor;
   m_pCursor->Show(1);
   LoadSprites();
+  // The figures take their first state with the visit's first click pass.
+  m_figures.assign(size_t(m_data.figureCount), FigureRecord{});
+  for (int i = 0; i < m_data.figureCount; ++i) {
+    const StoryFigure& f = m_data.figures[i];
+    GetSpriteRect(&m_figures[size_t(i)].hotSpot, f.sprite, f.worldX, f.worldY);
+  }
   PlaceFigures();
   GetSpriteScreenRect(&m_rcGuide, m_nGuideSprite, m_nGuideX, m_nGuideY);
 
   m_pSoundManager = wnd->m_pSoundManager.get();
   if (m_pSoundManager) m_pSoundManager->StopAll();
-  m_menu.m_nState = 0;
+  CloseSceneMenu();
+  // A visit that ended on a lesson comes back with its panels closed.
+  m_bQuestionPanel = m_bChoicePanel = 0;
+  m_bHelpRequested = 0;
 
   CurrentUser& user = wnd->m_currentUser;
   // A stored place outside the panorama (a damaged file) starts at its edge.
@@ -178,3 +197,13 @@ void CStoryScene::ReadCursor(int* x, int* y) {
     *y = 240;
   }
 }
+
+void CStoryScene::Play(const std::string& path, BOOL loop) {
+  if (m_pSoundManager) m_pSoundManager->PlayWave(path, loop, FALSE);
+}
+
+void CStoryScene::Remove(const std::string& path) {
+  if (m_pSoundManager) m_pSoundManager->RemoveWave(path);
+}
+
+bool CStoryScene::Playing(const std::string& path) const { return m_pSoundManager && m_pSoundManager->IsPlaying(path); }

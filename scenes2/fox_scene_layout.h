@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/types.h"
+#include "scenes2/monkey_game_layout.h"
 #include "scenes2/second_series_layout.h"
 
 namespace fox {
@@ -58,13 +59,13 @@ inline constexpr scene2::SpriteFile kSprites[kFoxSpriteCount] = {
     {kFoxSpriteFolder, "la.rr", 0, false, false, 8},
     {kFoxSpriteFolder, "lb.rr", 0, false, false, 10},
     {kFoxSpriteFolder, "lc.rr", 0, false, false, 8},
-    {kMonkeySpriteFolder, "fox.rr", 24, true, true, 36},
-    {kMonkeySpriteFolder, "mq01.rr", 10, true, true, 16},
-    {kMonkeySpriteFolder, "mq03.rr", 0, true, true, 16},
+    {kMonkeySpriteFolder, "fox.rr", 24, true, true, monkey::kFoxFrameCount},
+    {kMonkeySpriteFolder, "mq01.rr", 10, true, true, monkey::kSwingFrameCount},
+    {kMonkeySpriteFolder, "mq03.rr", 0, true, true, monkey::kSwingFrameCount},
     {kMonkeySpriteFolder, "xh.rr", 0, true, true, 8},
     {kMonkeySpriteFolder, "jump.rr", 0, true, true, 8},
-    {kMonkeySpriteFolder, "hk.rr", 0, true, true, 8},
-    {kMonkeySpriteFolder, "hh.rr", 0, true, true, 10},
+    {kMonkeySpriteFolder, "hk.rr", 0, true, true, monkey::kCarryFrameCount},
+    {kMonkeySpriteFolder, "hh.rr", 0, true, true, monkey::kMonkeyFrameCount},
     {kMonkeySpriteFolder, "m-mon.rr", 0, false, false, 16},
 };
 

@@ -9,7 +9,7 @@
 #include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "scenes2/goose_game_state.h"
-#include "scenes2/score_adjustment.h"
+#include "scenes2/scene_scores.h"
 #include "shell/countdown.h"
 #include "shell/main_wnd.h"
 #include "shell/user_screen_shared.h"
@@ -53,7 +53,7 @@ void CGooseGame::LendSceneArt(plat::Surface* background, std::vector<CSprite*> s
   m_pShadowSprite = sprites.size() > 1 ? sprites[1] : nullptr;
 }
 
-void CGooseGame::LoadSprites(CMainWnd* wnd) {
+int CGooseGame::LoadSprites(CMainWnd* wnd) {
   for (int i = 0; i < kGameSpriteCount; ++i) {
     if (i == SpriteGosling || i == SpriteShadow) continue;
     auto sprite = std::make_unique<CSprite>();
@@ -61,14 +61,16 @@ void CGooseGame::LoadSprites(CMainWnd* wnd) {
     for (int f = 0; f < sprite->m_nFrameCount; ++f) sprite->LoadFrame(f);
     m_pOwnSprite[size_t(i)] = std::move(sprite);
   }
+  return 1;
 }
 
-void CGooseGame::FreeSprites() {
+int CGooseGame::FreeSprites() {
   Stop();  // no piece may keep a sprite that goes now
   for (auto& sprite : m_pOwnSprite) sprite.reset();
   m_pBackground = nullptr;
   m_pPlayerSprite = nullptr;
   m_pShadowSprite = nullptr;
+  return 1;
 }
 
 CSprite* CGooseGame::OwnSprite(GameSprite which) { return m_pOwnSprite[size_t(which)].get(); }
@@ -276,13 +278,7 @@ void CGooseGame::DrawMenuAndHud() {
   }
   BlitSpriteFrameAt(back, w.m_pSharedSprite[SpriteGuide].get(), state.menuIconFrame, kMenuIconPos.x, kMenuIconPos.y,
                     TRUE);
-  CSprite* bars = w.m_pSharedSprite[SpriteScoreBar].get();
-  for (int k = 0; k < kSceneButtonCount; ++k) {
-    const int x = kScoreIconX + kScoreIconPitch * k;
-    BlitSpriteFrame(back, bars, k, x, kScoreIconY, -1, FALSE);
-    BlitSpriteFrame(back, bars, kFirstScoreBarFrame + k, x, kScoreIconY,
-                    std::min<int>(w.m_currentUser.scores[size_t(k)], int(kMaxSceneScore)), FALSE);
-  }
+  DrawSceneScoreBars(w);
 }
 
 // ---- the end of a game ----------------------------------------------------------
@@ -309,8 +305,7 @@ void CGooseGame::EndGame(bool won) {
   w.m_bMiniGameWon = won ? 1 : 0;
   m_nEndReason = 0;
   m_nSeconds = 0;
-  uint16_t& score = w.m_currentUser.scores[kGooseScore];
-  score = AdjustedScore(score, won ? kScoreChange : -kScoreChange);
+  AdjustSceneScore(w.m_currentUser, kGooseScore, won ? kScoreChange : -kScoreChange);
   std::fill(std::begin(TheGooseGameState().rowLeaves), std::end(TheGooseGameState().rowLeaves), 0);
   m_bAllRowsSeen = 0;
 }

@@ -15,7 +15,7 @@
 #include "scenes2/goose_game_figures.h"
 #include "scenes2/goose_game_layout.h"
 #include "scenes2/goose_game_pieces.h"
-#include "scenes2/scene_art_borrower.h"
+#include "scenes2/lent_scene_art.h"
 #include "shell/screen_modes.h"
 
 class CMainWnd;
@@ -33,8 +33,8 @@ class CGooseGame : public CObject, public CSceneArtBorrower {
 
   // CSceneArtBorrower: the scene's panorama, then "er.rr" and "shadow.rr".
   void LendSceneArt(plat::Surface* background, std::vector<CSprite*> sprites) override;
-  void LoadSprites(CMainWnd* wnd) override;
-  void FreeSprites() override;
+  int LoadSprites(CMainWnd* wnd) override;
+  int FreeSprites() override;
 
   // 0 while a game runs; otherwise starts one and gives 1.
   int Start(CMainWnd* wnd);

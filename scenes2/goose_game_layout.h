@@ -90,9 +90,6 @@ inline constexpr int kKnobDrawnMaxX = 455;
 inline constexpr plat::Point kMenuIconPos = {545, 395};
 inline constexpr int kMenuIconFirst = 27;
 inline constexpr int kMenuIconLast = 30;
-inline constexpr int kScoreIconX = 390;
-inline constexpr int kScoreIconPitch = 50;
-inline constexpr int kScoreIconY = 5;
 
 inline constexpr unsigned kStepGateMs = 10;
 inline constexpr unsigned kLeafSpawnMs = 5000;

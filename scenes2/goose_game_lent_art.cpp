@@ -4,7 +4,7 @@
 
 #include "engine/surfaces.h"
 #include "scenes2/goose_game_layout.h"
-#include "scenes2/scene_art_borrower.h"
+#include "scenes2/lent_scene_art.h"
 #include "shell/main_wnd.h"
 
 using namespace goose_game;

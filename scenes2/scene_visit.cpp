@@ -6,7 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/lent_scene_art.h"
 #include "scenes2/scenes2_state.h"
 #include "scenes2/second_series_scene.h"
 #include "shell/main_wnd.h"

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "scenes2/monkey_game_layout.h"
+
 namespace scene2 {
 
 // A story step's own counters; its start operation resets them.
@@ -35,6 +37,10 @@ struct Scenes2State {
   int heronWait = -1;  // -1: off, so the first run starts at once
   int monkeyFaceFrame = 6;
   int panActive = 0;
+  // The monkey game's: the fox's x at its previous step, the menu icon.
+  int monkeyFoxLastX = monkey::kFoxStart.x;
+  int menuIconFrame = monkey::kMenuIconFirstFrame;
+  uint32_t menuIconStep = 0;
 };
 
 Scenes2State& TheScenes2State();

@@ -7,7 +7,7 @@
 #include "scenes2/fox_scene.h"
 #include "scenes2/goose_game.h"
 #include "scenes2/goose_game_lent_art.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/monkey_game.h"
 #include "shell/standin_screen.h"
 
 class CMainWnd;

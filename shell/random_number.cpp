@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/clock.h"
 #include "platform/random.h"
 
 ReseedingRandom::ReseedingRandom(TimeSource now) : now_(now) {}
@@ -17,7 +18,17 @@ int ReseedingRandom::Next() {
   return plat::CrtRand();
 }
 
+namespace {
+// A run on the virtual clock keeps to it, so one script always plays the
+// same game; any run else seeds from the calendar.
+uint32_t SeedTime() {
+  constexpr uint32_t kVirtualCalendarStart = 852076800;  // 1 January 1997
+  if (plat::clock::IsVirtual()) return kVirtualCalendarStart + plat::TimeGetTime() / 1000;
+  return uint32_t(std::time(nullptr));
+}
+}  // namespace
+
 int RandomNumber() {
-  static ReseedingRandom source([] { return uint32_t(std::time(nullptr)); });
+  static ReseedingRandom source(SeedTime);
   return source.Next();
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scenes2/monkey_game_layout.h"
+#include "shell/main_wnd_layout.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
@@ -95,25 +97,70 @@ TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   ExpectNothingMissing();
 }
 
+// From the fox scene's start to the monkey game's question, answered yes:
+// the nest's introduction, the camera's pan to the swings, the game's.
+std::string ToTheMonkeyGame() {
+  return ToTheFoxScene() + "move 620 300\nwait 50000\n" + kParkThePointer + "wait 10000\n" +
+         ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes);
+}
+// Clicks high over the monkey, every 100 ms for `ms`: nothing in the story
+// steps before the game, the hand-over cut short, then in the game a jump
+// on the spot each time, up to the rider's seat on the first swing.
+std::string JumpOnTheSpot(int ms) {
+  std::string s = "move 30 20\n";
+  for (int t = 0; t < ms; t += 100) s += "click 30 20\nwait 100\n";
+  return s;
+}
+// The game's menu, then its way back to the story: lost at once.
+const std::string kGiveUpTheGame =
+    ClickAt(monkey::kMenuIconArea) + "wait 300\n" + ClickAt(kMenuItemRects[MenuStory]) + "wait 300\n";
+
 TEST_F(FoxSceneRun, TheMonkeyGameIsTakenUpPlayedAndWonAndTheStoryGoesOn) {
-  // Walk to the swings: the nest's introduction, the pan, the game's.
-  std::string s = ToTheFoxScene() + "move 620 300\nwait 50000\n" + kParkThePointer + "wait 10000\n";
-  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes) + "wait 30000\n";
-  // The placeholder game is won; after the won story the replay question
-  // is declined and the final choice walked past.
-  s += ClickAt(standin::Button(0, 1)) + "wait 15000\n";
+  const std::string shots = run_.Path("");
+  std::string s =
+      ToTheMonkeyGame() + JumpOnTheSpot(7000) + "shot " + shots + "jump.png\n" + JumpOnTheSpot(13000) + "wait 15000\n";
+  // After the won story the replay question is declined and the final
+  // choice walked past.
   s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].no) + "wait 15000\nclick 10 10\nwait 3000\nquit\n";
   ASSERT_EQ(run_.Run(s), 0);
   EXPECT_EQ(ModesFromTheFox(), (std::vector<std::string>{"mode 12 0", "mode 12 1", "mode 12 0"}));
   const auto trace = run_.Trace();
   int at = IndexOf(trace, "mode 12 1");
-  for (const char* sound : {"f2_15.wav", "q2.wav", "f2_21.wav", "q1.wav"}) {
-    const std::string folder = std::string(sound).rfind("q", 0) == 0 ? "..\\Wav\\public\\" : "..\\Wav\\FoxMonkey\\";
-    const int next = IndexOf(trace, "sound " + folder + sound + " loop=0 music=0", at);
+  for (const char* sound : {"..\\SoundEffect\\public\\E2-7sf.wav", "..\\Wav\\FoxMonkey\\f2_15.wav",
+                            "..\\Wav\\public\\q2.wav", "..\\Wav\\FoxMonkey\\f2_21.wav", "..\\Wav\\public\\q1.wav"}) {
+    const int next = IndexOf(trace, std::string("sound ") + sound + " loop=0 music=0", at);
+    EXPECT_GT(next, at) << sound;
+    at = std::max(at, next);
+  }
+  EXPECT_EQ(IndexOf(trace, "sound ..\\SoundEffect\\public\\E2-7sg.wav loop=0 music=0"), -1);
+  ExpectNothingMissing();
+  RgbImage jump;
+  ASSERT_TRUE(ReadShotPng(shots + "jump.png", jump));
+}
+
+TEST_F(FoxSceneRun, TheMonkeyGameIsLostThenPlayedAgainFromTheReplayQuestion) {
+  const std::string shots = run_.Path("");
+  std::string s =
+      ToTheMonkeyGame() + JumpOnTheSpot(6000) + "shot " + shots + "game.png\n" + kGiveUpTheGame + "wait 10000\n";
+  // The lost story asks for another go: yes starts the game again, which
+  // is given up once more; then no, and the final choice walked past.
+  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].yes) + "wait 12000\n" + kGiveUpTheGame + "wait 10000\n";
+  s += ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].no) + "wait 15000\nclick 10 10\nwait 3000\nquit\n";
+  ASSERT_EQ(run_.Run(s), 0);
+  EXPECT_EQ(ModesFromTheFox(),
+            (std::vector<std::string>{"mode 12 0", "mode 12 1", "mode 12 0", "mode 12 1", "mode 12 0"}));
+  const auto trace = run_.Trace();
+  int at = IndexOf(trace, "mode 12 1");
+  for (const char* sound : {"..\\SoundEffect\\scene4\\F2-6sc.wav", "..\\SoundEffect\\public\\E2-7sg.wav",
+                            "..\\Wav\\FoxMonkey\\f2_24.wav", "..\\Wav\\public\\q2.wav", "..\\Wav\\FoxMonkey\\f2_26.wav",
+                            "..\\Wav\\FoxMonkey\\f2_29.wav", "..\\Wav\\public\\q1.wav"}) {
+    const int next = IndexOf(trace, std::string("sound ") + sound + " loop=0 music=0", at);
     EXPECT_GT(next, at) << sound;
     at = std::max(at, next);
   }
   ExpectNothingMissing();
+  RgbImage game;
+  ASSERT_TRUE(ReadShotPng(shots + "game.png", game));
 }
 
 TEST_F(FoxSceneRun, WalkingThroughTheWholeWorldLeadsToTheGoose) {

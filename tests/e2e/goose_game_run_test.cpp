@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "scenes2/goose_game_layout.h"
+#include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "tests/support/program_run.h"
+#include "tests/support/goose_game_steps.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
 

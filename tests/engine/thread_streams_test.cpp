@@ -188,6 +188,9 @@ TEST_F(VideoUnderTheCursor, AVideoPlaysToItsEndWhileThePointerMoves) {
     MoveBy((pass * 37) % 23 - 11, (pass * 17) % 19 - 9);
     if (pass % 9 == 0) cursor_.DrawOnBackSurface();
     plat::PumpVideo();
+    // The device mixes as the video plays, as a sound card's callback would,
+    // however fast this loop runs.
+    device.WaitForBuffers(1);
     plat::clock::AdvanceVirtual(5);
     plat::Event e;
     while (plat::System::Get().PollEvent(e)) {

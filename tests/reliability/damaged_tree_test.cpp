@@ -295,7 +295,9 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
     }
   }
   // The unreadable user file is never lost: still in place, or kept beside.
-  if (Contents(userFile) != userBytes) EXPECT_EQ(Contents(userFile + ".bad"), userBytes);
+  if (Contents(userFile) != userBytes) {
+    EXPECT_EQ(Contents(userFile + ".bad"), userBytes);
+  }
   RecordProperty("damaged", int(damaged.size()));
   RecordProperty("reached", reached);
 }

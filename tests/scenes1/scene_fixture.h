@@ -22,6 +22,8 @@ class PointedScene : public Scene {
   std::vector<std::string> calls;
   using Scene::AutoWalkStart;
   using Scene::MiddleStopArmed;
+  using Scene::RunProximityTriggers;
+  void DrawMenuNow(uint32_t now) { Scene::DrawMenu(now); }
 
  protected:
   void ReadCursor(int* x, int* y) override {

@@ -31,7 +31,7 @@ TEST(SceneWalkRun, TheAvatarWalksIntoTheBearSceneAndBackByItsLeftEdge) {
   const std::string back = run.Path("back.png");
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
   script += "wait 1000\nshot " + start + "\n" + steps::kPointRight;
-  script += "wait 12000\nshot " + walking + "\n";
+  script += "wait 32000\nshot " + walking + "\n";
   script += "wait 16500\nshot " + end + "\n";
   // The pointer rests in the middle through the transition: the avatar
   // stands at the start of the wood.

@@ -27,11 +27,15 @@ TEST_F(FoxSceneTest, TheFirstEnterOfAVisitLoadsItAndTheOthersDoNot) {
   EXPECT_EQ(scene_->m_nWalkOffGuideX, 800);
   EXPECT_EQ(scene_->Enter(wnd_), 0);
   // The monkey game has the scene's background and the sprites it shares.
-  EXPECT_NE(wnd_->m_pMonkeyGame->LentBackground(), nullptr);
-  EXPECT_EQ(wnd_->m_pMonkeyGame->LentSprites().size(), 7u);
+  CMonkeyGame& game = *wnd_->m_pMonkeyGame;
+  EXPECT_EQ(game.m_pBackground, scene_->m_pBackground.get());
+  EXPECT_EQ(game.m_pLent[monkey::LentFox], scene_->m_pSprite[fox::SpriteFox].get());
+  EXPECT_EQ(game.m_pLent[monkey::LentMonkey], scene_->m_pSprite[fox::SpriteMonkeyHang].get());
+  EXPECT_NE(game.m_pRiderSprite, nullptr);
   ASSERT_EQ(scene_->Leave(), 1);
-  EXPECT_EQ(wnd_->m_pMonkeyGame->LentBackground(), nullptr);
-  EXPECT_TRUE(wnd_->m_pMonkeyGame->LentSprites().empty());
+  EXPECT_EQ(game.m_pBackground, nullptr);
+  EXPECT_EQ(game.m_pLent[monkey::LentFox], nullptr);
+  EXPECT_EQ(game.m_pRiderSprite, nullptr);
   EXPECT_EQ(scene_->Leave(), 0);
 }
 

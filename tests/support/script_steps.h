@@ -8,8 +8,6 @@
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
-#include "scenes2/goose_game_layout.h"
-#include "shell/main_wnd_layout.h"
 #include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
@@ -35,10 +33,10 @@ inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
 // first-series scene walks right, and on into the next scene.
 inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
-inline const std::string kWaitThroughAScene = "wait 40000\n";
+inline const std::string kWaitThroughAScene = "wait 60000\n";
 // From the start of the hawk scene through the bear and frog scenes (and
 // the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 125000\n";
+inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
@@ -55,9 +53,6 @@ inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
 inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
 inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
 inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
-// The goose game lost at once: its menu, and back to the story.
-inline const std::string kLoseTheGooseGame =
-    ClickAt(goose_game::kMenuOpener) + "wait 300\n" + ClickAt(kMenuItemRects[MenuStory]);
 
 // The fox scene. Its walker follows the pointer at the picture's edges, so
 // a run that leaves the pointer at an edge parks it in the middle first.

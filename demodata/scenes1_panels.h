@@ -1,0 +1,12 @@
+// The panels of the hawk, bear and frog scenes: the lesson question with
+// its Yes and No, the guide's Yes and No, the choice panels, the in-scene
+// menu with its scene row and volume panel, the knob and the score bar;
+// and the sounds they and the first stories speak.
+#pragma once
+#include <map>
+#include <string>
+
+class DemoTree;
+
+// Writes them; `written` notes each sprite path written.
+void WriteScenePanels(DemoTree& tree, std::map<std::string, bool>& written);

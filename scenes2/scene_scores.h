@@ -1,0 +1,13 @@
+// The five scenes' scores as the second-series screens show and change
+// them: the icons with their bars along the top, and one clamped change.
+#pragma once
+
+class CMainWnd;
+struct CurrentUser;
+
+// Adds `delta` (negative: takes off) to scene `scene`'s score, kept in
+// 0..50 whatever the stored value was.
+void AdjustSceneScore(CurrentUser& user, int scene, int delta);
+// The five scene icons and, over each, as many columns of its bar as the
+// scene's score.
+void DrawSceneScoreBars(CMainWnd& wnd);
