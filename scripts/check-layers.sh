@@ -61,3 +61,11 @@ grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[
     }
     END { exit status }
   '
+
+# A merge's conflict markers left in a source, a script or the README fail
+# the build too: they once reached the README unseen.
+if grep -rnE '^(<<<<<<< |>>>>>>> )' --include='*.cpp' --include='*.h' --include='*.sh' --include='*.cmake' \
+     --include='CMakeLists.txt' --include='*.md' "${dirs[@]}" scripts README.md CMakeLists.txt >&2; then
+  echo "check-layers: conflict markers left by a merge (above)" >&2
+  exit 1
+fi
