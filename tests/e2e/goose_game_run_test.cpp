@@ -1,6 +1,7 @@
 // Whole headless runs into the goose game: a user saved in the goose scene
-// plays on from the start screen, takes the game up and loses it, once by
-// the clock and once by going back to the story through the game's menu.
+// plays on from the start screen, takes the game up and wins it by steering
+// the gosling, or loses it, once by the clock and once by going back to the
+// story through the game's menu.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <iterator>
 
 #include "scenes2/goose_game_layout.h"
+#include "tests/e2e/goose_game_win_path.h"
 #include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
@@ -41,12 +43,51 @@ class GooseGameRun : public ::testing::Test {
     return IndexOf(run_.Trace(), std::string("sound ") + s.folder + s.file + " loop=0 music=0") >= 0;
   }
   // From the start screen into the goose scene, and its game taken up.
-  static std::string IntoTheGame() {
+  static std::string IntoTheGame() { return UpToTheGame() + "wait 500\n"; }
+  static std::string UpToTheGame() {
     return steps::kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName + steps::kGameButton +
-           "wait 1000\n" + steps::kPlayTheGame + "wait 500\n";
+           "wait 1000\n" + steps::kPlayTheGame;
+  }
+  // The recorded pointer, each move timed to land between two game steps.
+  // Every script line takes one pass of 5 ms; the game's first step comes
+  // kFirstStepAfterMs after the first move, and the steps come every 25 ms.
+  static std::string ThePointerThatWins(const std::string& shotAt40s) {
+    constexpr int kFirstStepAfterMs = 35;
+    constexpr int kAheadOfTheStep = 10;
+    constexpr int kPassMs = 5;
+    std::string s;
+    int sent = -kFirstStepAfterMs;  // when the last move went, from the first step
+    bool shot = false;
+    for (const GoosePointerMove& m : kGooseWinningPointer) {
+      const int at = m.afterMs == 0 ? sent : m.afterMs - kAheadOfTheStep;
+      if (!shot && at >= 40000) {
+        s += "shot " + shotAt40s + "\n";
+        shot = true;
+      }
+      if (at - sent - kPassMs > 0) s += "wait " + std::to_string(at - sent - kPassMs) + "\n";
+      s += "move " + std::to_string(m.x) + " " + std::to_string(m.y) + "\n";
+      sent = at;
+    }
+    return s;
   }
   ProgramRun run_;
 };
+
+TEST_F(GooseGameRun, TheGoslingPushesEveryLeafToItsPlaceAndTheGameIsWon) {
+  const std::string script = UpToTheGame() + ThePointerThatWins(run_.Path("rack.png")) + "wait 2000\n" + kHomeAndQuit;
+  ASSERT_EQ(run_.Run(script), 0);
+  const auto modes = run_.TraceLinesStartingWith("mode ");
+  const int game = IndexOf(modes, "mode 15 1");
+  ASSERT_GE(game, 0);
+  EXPECT_EQ(IndexOf(modes, "mode 15 0", game), game + 1);
+  EXPECT_TRUE(Sounded(goose_game::kSounds[goose_game::SoundWon]));
+  EXPECT_FALSE(Sounded(goose_game::kSounds[goose_game::SoundLost]));
+  EXPECT_TRUE(Sounded(goose_game::kSounds[goose_game::SoundRowFilled]));
+  EXPECT_EQ(GooseScore(), 30);
+  EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
+  RgbImage rack;
+  ASSERT_TRUE(ReadShotPng(run_.Path("rack.png"), rack));
+}
 
 TEST_F(GooseGameRun, TheClockRunsOutAndTheGameIsLost) {
   const std::string script = IntoTheGame() + "move 300 300\nwait 20000\nshot " + run_.Path("pond.png") +

@@ -5,6 +5,7 @@
 
 #include "scenes2/goose_game_layout.h"
 #include "scenes2/goose_game_rows.h"
+#include "tests/scenes2/goose_autopilot.h"
 #include "tests/scenes2/goose_game_fixture.h"
 
 using namespace goose_game;
@@ -189,6 +190,25 @@ TEST_F(GooseGameTest, AGameWonAddsFiveUpToFifty) {
     EXPECT_TRUE(Played(SoundWon));
     wnd_->m_bPopSubMode = wnd_->m_bMiniGameOver = 0;
   }
+}
+
+// The whole game played by steering alone: every leaf pushed to the height
+// of the next free place and the thief chased off fill the rack in time.
+TEST_F(GooseGameTest, SteeringAgainstEveryLeafFillsTheRackInTime) {
+  wnd_->m_currentUser.scores[4] = 25;
+  GooseAutopilot pilot;
+  int steps = 0;
+  while (game_.Started() && game_.Seconds() <= goose_game::kGameSeconds) {
+    const plat::Point p = pilot.Step(game_, plat::TimeGetTime());
+    game_.pointerX = p.x;
+    game_.pointerY = p.y;
+    Step(25);
+    game_.CheckResult();
+    ++steps;
+  }
+  EXPECT_EQ(wnd_->m_bMiniGameWon, 1) << "after " << steps << " steps";
+  EXPECT_EQ(wnd_->m_currentUser.scores[4], 30);
+  EXPECT_TRUE(Played(SoundWon));
 }
 
 TEST_F(GooseGameTest, TheClockEndsTheGameLostAfterOneHundredEightyOneSeconds) {
