@@ -299,13 +299,9 @@ void CGooseGame::CheckResult() {
 
 void CGooseGame::EndGame(bool won) {
   Stop();
-  CMainWnd& w = *m_pMainWnd;
-  w.m_bPopSubMode = 1;
-  w.m_bMiniGameOver = 1;
-  w.m_bMiniGameWon = won ? 1 : 0;
   m_nEndReason = 0;
   m_nSeconds = 0;
-  AdjustSceneScore(w.m_currentUser, kGooseScore, won ? kScoreChange : -kScoreChange);
+  HandGameResultToScene(*m_pMainWnd, kGooseScore, won, kScoreChange);
   std::fill(std::begin(TheGooseGameState().rowLeaves), std::end(TheGooseGameState().rowLeaves), 0);
   m_bAllRowsSeen = 0;
 }
