@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/sound_manager.h"
 #include "engine/sprite.h"
+#include "engine/surfaces.h"
 #include "platform/clock.h"
 #include "scenes2/goose_game.h"
-#include "scenes2/goose_game_lent_art.h"
 #include "scenes2/goose_game_state.h"
 #include "tests/shell/main_wnd_fixture.h"
 
@@ -64,6 +65,29 @@ class TestGooseGame : public CGooseGame {
   }
 };
 
+// What the goose scene lends its game, loaded as the scene loads it: the
+// panorama, the gosling and its shadow with every frame decoded.
+class GooseSceneArt {
+ public:
+  void HandOverTo(CGooseGame& game, CMainWnd* wnd) {
+    using namespace goose_game;
+    DisplayContext* dc = &wnd->m_display;
+    background_ = LoadBitmapSurface(dc, kBackgroundPath);
+    for (GameSprite which : {SpriteGosling, SpriteShadow}) {
+      auto sprite = std::make_unique<CSprite>();
+      sprite->Load(dc, std::string(kGameFolder) + kSpriteFiles[which]);
+      for (int f = 0; f < sprite->m_nFrameCount; ++f) sprite->LoadFrame(f);
+      sprites_.push_back(std::move(sprite));
+    }
+    game.LendSceneArt(background_.get(), {sprites_[0].get(), sprites_[1].get()});
+    game.LoadSprites(wnd);
+  }
+
+ private:
+  SurfacePtr background_;
+  std::vector<std::unique_ptr<CSprite>> sprites_;
+};
+
 class GooseGameTest : public MainWndOnTree {
  protected:
   void SetUp() override {
@@ -108,6 +132,6 @@ class GooseGameTest : public MainWndOnTree {
     game_.pointerY = game_.Player()->m_y - game_.Player()->m_pSprite->Frame(game_.Player()->m_nFrame).dy;
   }
 
-  CGooseLentArt art_;
+  GooseSceneArt art_;
   TestGooseGame game_;
 };
