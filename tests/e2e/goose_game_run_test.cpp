@@ -48,18 +48,16 @@ class GooseGameRun : public ::testing::Test {
     return steps::kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName + steps::kGameButton +
            "wait 1000\n" + steps::kPlayTheGame;
   }
-  // The recorded pointer, each move timed to land between two game steps.
-  // Every script line takes one pass of 5 ms; the game's first step comes
-  // kFirstStepAfterMs after the first move, and the steps come every 25 ms.
+  // The recorded pointer, each move timed to land between two game steps
+  // (they come every 25 ms): every script line takes one pass of 5 ms.
   static std::string ThePointerThatWins(const std::string& shotAt40s) {
-    constexpr int kFirstStepAfterMs = 35;
     constexpr int kAheadOfTheStep = 10;
     constexpr int kPassMs = 5;
     std::string s;
-    int sent = -kFirstStepAfterMs;  // when the last move went, from the first step
+    int sent = 0;  // when the last line went: the click that takes the game up
     bool shot = false;
     for (const GoosePointerMove& m : kGooseWinningPointer) {
-      const int at = m.afterMs == 0 ? sent : m.afterMs - kAheadOfTheStep;
+      const int at = m.afterMs - kAheadOfTheStep;
       if (!shot && at >= 40000) {
         s += "shot " + shotAt40s + "\n";
         shot = true;
