@@ -1,5 +1,5 @@
-// What the goose game opens: the pond (the middle third of the goose
-// scene's world, until that scene paints its own), the gosling and its
+// What the goose game opens: its pond and rack in the goose scene's world
+// (which the scene's picture has this file paint), the gosling and its
 // shadow with the collision box painted solid in every frame, leaves, the
 // log in its thirty turns, the stones, the squirrel that steals leaves, the
 // duck and the bird, the effects and the spoken help. All from the game's
@@ -10,6 +10,7 @@
 
 #include "demodata/art/art.h"
 #include "demodata/generator.h"
+#include "demodata/goose_game_pond.h"
 #include "demodata/narration.h"
 #include "demodata/narration_batch.h"
 #include "demodata/tree.h"
@@ -29,7 +30,7 @@ RrFrameArt Frame(const Picture& p, int dx = 0, int dy = 0) { return SpriteFrame(
 
 // ---- the pond ------------------------------------------------------------------
 
-void DrawRowColumn(Picture& p, double x0) {
+void DrawRack(Picture& p, double x0) {
   // A wooden rack of six places by the bank, where the leaves are stacked.
   RoundBox(p, {x0 + kRowLeft - 6, kRowTop - 6, kRowRight - kRowLeft + 12, kRowPitch * kRowCount + 12}, 8,
            Rgb(170, 120, 70), kWoodDark, 3);
@@ -37,27 +38,6 @@ void DrawRowColumn(Picture& p, double x0) {
     RoundBox(p, Box{x0 + kRowLeft, double(kRowTop + kRowPitch * k), double(kLeafSize), double(kLeafSize)}.Inset(2), 6,
              Rgb(120, 84, 50), Rgb(220, 190, 140), 2);
   }
-}
-
-void ProducePond(DemoTree& tree) {
-  Picture pic(1920, 480);
-  Landscape land;
-  land.horizon = 120;
-  land.groundY = 170;
-  land.trees = 14;
-  land.seed = 15;
-  DrawLandscape(pic, land);
-  DrawRiver(pic, kPlayArea.top, 480, Rgb(70, 140, 205));
-  Random r(25);
-  for (int i = 0; i < 18; ++i) DrawBush(pic, r.Range(0, 1920), kPlayArea.top + 4, r.Range(40, 90));
-  for (int i = 0; i < 12; ++i) {
-    const double x = r.Range(40, 1880);
-    const double y = r.Range(200, 460);
-    Ellipse(pic, x, y, r.Range(14, 26), 6, Rgb(60, 150, 70), Rgb(40, 110, 50), 1.5);  // lily pads
-  }
-  DrawRowColumn(pic, kBackgroundColumn);
-  DrawText(pic, {kBackgroundColumn + 20.0, 130, 600, 36}, "Push the leaves onto the six places!", TitleStyle(22));
-  WriteBitmap(tree, kBackgroundPath, pic, kStory);
 }
 
 // ---- the gosling ----------------------------------------------------------------
@@ -122,6 +102,11 @@ std::vector<GoslingPose> GoslingPoses() {
     const double lift = 14 * std::sin((i + 1) * kPi / 6);
     poses[size_t(36 + i)] = {false, 2, 0, 1, lift, true};
     poses[size_t(41 + i)] = {true, 2, 0, 1, lift, true};
+  }
+  // Talking in the story: the head nods, facing left (46..49) and right.
+  for (int i = 0; i < 4; ++i) {
+    poses[size_t(46 + i)] = {false, (i % 2) * 3.0, 0, 1, 0, false};
+    poses[size_t(50 + i)] = {true, (i % 2) * 3.0, 0, 1, 0, false};
   }
   return poses;
 }
@@ -287,7 +272,6 @@ void ProduceSounds(DemoTree& tree) {
 }  // namespace
 
 void ProduceGooseGame(DemoTree& tree) {
-  ProducePond(tree);
   ProduceGosling(tree);
   ProduceLeaf(tree);
   ProduceLog(tree);
@@ -295,4 +279,17 @@ void ProduceGooseGame(DemoTree& tree) {
   ProduceThief(tree);
   ProduceWalkers(tree);
   ProduceSounds(tree);
+}
+
+void DrawGooseGamePond(Picture& world) {
+  // Water over the whole view from the bank line down, reaching a little
+  // past the view on both sides.
+  DrawPond(world, {kBackgroundColumn - 90.0, kPlayArea.top - 8.0, 640 + 180.0, 480 - kPlayArea.top + 60.0});
+  Random r(25);
+  for (int i = 0; i < 6; ++i) {
+    const double x = kBackgroundColumn + r.Range(20, 420);
+    const double y = r.Range(200, 460);
+    Ellipse(world, x, y, r.Range(14, 22), 6, Rgb(60, 150, 70), Rgb(40, 110, 50), 1.5);  // lily pads
+  }
+  DrawRack(world, kBackgroundColumn);
 }

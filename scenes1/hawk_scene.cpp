@@ -3,6 +3,9 @@
 #include "scenes1/scene_res_paths.h"
 #include "shell/user_record.h"
 
+// The data, what Enter adds, and the order of the scene's own actors in
+// a frame; the mechanisms are in the files hawk_scene.h lists.
+
 namespace {
 
 constexpr StorySceneData kHawkData = {
@@ -56,13 +59,51 @@ CHawkScene::~CHawkScene() {
   FreeHawkResPaths();
 }
 
-void CHawkScene::DrawAmbient(uint32_t now) {
-  for (int sprite : kHawkAmbientSprites) DrawAmbientSprite(sprite, now);
+void CHawkScene::EnterExtras() {
+  m_bFigure5Talking = 0;
+  // A visit that comes back from a lesson keeps the hawk where it was.
+  if (m_hawk.m_nState >= 0) SetHawkAnim();
+  if (m_dog.m_nState >= 0) SetDogAnim();
+  for (int i = 0; i < 2; ++i) {
+    if (m_chick[i].anim.m_nState >= 0) SetChickAnim(i);
+    if (m_coFigure[i].m_nState >= 0) SetCoFigureAnim(i);
+  }
 }
 
-int CHawkScene::RunStoryStep(int storyId, uint32_t now) {
-  // Until the middle story has its steps it ends at once, as its last step
-  // does: the camera stop and the marker are no longer armed.
-  if (storyId == kHawkMiddleStory) m_bMiddleArmed = 0;
-  return CStoryScene::RunStoryStep(storyId, now);
+void CHawkScene::RepeatingEffect() {
+  if ((m_bHawkStory || m_bHawkHit) && m_hawk.m_nState < 12 && !Playing(kHawkWingsEffect)) Play(kHawkWingsEffect);
+}
+
+void CHawkScene::DrawAmbient(uint32_t now) {
+  for (int sprite : kHawkAmbientSprites) DrawAmbientSprite(sprite, now);
+  RunPostGameNarration();
+  if (m_bHawkStory) DrawHawkStory(now);
+  if (m_bMiddleArmed) DrawMarker(now);
+  if (m_bBirdFlight) DrawBirdFlight(now);
+}
+
+void CHawkScene::DrawBetweenAvatarAndGuide(uint32_t now) {
+  if (m_bAvatarHidden) DrawWaitingDog(now);
+  for (int i = 0; i < 2; ++i) {
+    if (m_chick[i].bAlive) DrawChick(i, now);
+  }
+}
+
+void CHawkScene::RunAvatarSequences() {
+  RunOfferSequences();
+  RunReplaySequences();
+}
+
+bool CHawkScene::OnAvatarClipEnd() {
+  if (m_bMorphAway) {
+    m_bMorphAway = 0;
+    m_bAvatarHidden = 1;
+    m_ptDogWait = {m_nAvatarX, m_nAvatarY + kHawkDogWaitBelowAvatar};
+    DogTo(IsAvatarFacingLeft() ? 6 : 7);
+  }
+  if (m_bHoldMorph) {
+    m_bHoldMorph = 0;
+    if (m_avatar.m_nState == 18) AvatarTo(35);
+  }
+  return false;  // the template's rules go on
 }

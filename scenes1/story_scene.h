@@ -153,7 +153,7 @@ class CStoryScene : public CObject {
   void OnClick();
   // A press at (x, y) in the story; true when the proximity triggers still
   // run in this frame.
-  bool HandlePress(int x, int y);
+  virtual bool HandlePress(int x, int y);
   ClickFlags ClickFlagsAt(int x, int y) const;
   BOOL PauseElapsed();
   // A figure takes a state (and the clip that goes with it).
@@ -320,6 +320,8 @@ class CStoryScene : public CObject {
   virtual void RunRetell(uint32_t now);
   // A figure's clip for its state (the whole sprite looping, by default).
   virtual void SetFigureAnim(int figure);
+  // A figure's clip has ended; true when the scene has decided what comes next.
+  virtual bool OnFigureClipEnd(int figure) { return false; }
   // A scene's own sequence runs, so the guide is no menu button now.
   virtual bool SceneSequenceRuns() const { return false; }
   // The guide's question has been answered.

@@ -97,7 +97,9 @@ void CStoryScene::DrawStoryFigures(uint32_t now) {
     if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) continue;
     s->m_dwLastStep = now;
     if (++f.anim.m_nFrame > f.anim.m_nLoopLast) {
-      if (f.anim.m_nQueuedState >= 0) {
+      if (OnFigureClipEnd(int(i))) {
+        // the scene's own rule has set the figure's next frames
+      } else if (f.anim.m_nQueuedState >= 0) {
         f.anim.m_nState = f.anim.m_nQueuedState;
         f.anim.m_nQueuedState = -1;
         SetFigureAnim(int(i));

@@ -28,7 +28,9 @@ inline constexpr const char* kSpriteFiles[kGameSpriteCount] = {
     "wood.rr", "er.rr", "fog.rr", "cr1.rr", "bird.rr", "leave.rr", "shadow.rr", "stone1.rr", "stone2.rr"};
 // What each sprite holds, for the generator and the game's checks.
 inline constexpr int kLogFrames = 30;      // one full turn of the floating log
-inline constexpr int kGoslingFrames = 46;  // the gosling's twelve animation states
+// The gosling: 0..45 its twelve states in the game, 46..53 the story's
+// talking poses in the scene.
+inline constexpr int kGoslingFrames = 54;
 inline constexpr int kThiefFrames = 34;    // coming, going, taking, waiting, both sides
 inline constexpr int kBirdFrames = 8;      // 0..3 flying left, 4..7 flying right
 inline constexpr int kPasserFrames = 16;   // 0..3 walking left, 12..15 walking right

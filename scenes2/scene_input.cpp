@@ -40,8 +40,8 @@ bool CSecondSeriesScene::ClickAnswer(int x, int y) {
   }
   if (row.question == QuestionFinal) {
     int op = OpOtherAnswer;
-    for (int i = 0; i < 3; ++i) {
-      if (kFinalAnswerAreas[i].Contains(x, y)) {
+    for (int i = 0; i < m_setup.finalChoiceCount; ++i) {
+      if (m_setup.finalAnswerAreas[i].Contains(x, y)) {
         op = OpFirstAnswer + i;
         break;
       }

@@ -37,6 +37,19 @@ struct Scenes2State {
   int heronWait = -1;  // -1: off, so the first run starts at once
   int monkeyFaceFrame = 6;
   int panActive = 0;
+  // The goose scene's figures, which run on across its visits.
+  struct Goose {
+    int sparkleFrame[5] = {0, 1, 2, 3, 0};
+    uint32_t sparkleClock = 0;
+    int ambientFrame[6] = {};
+    uint32_t ambientClock[6] = {};
+    int zoneLatch[2] = {};  // the turtle's and the fish's sounds
+    int reedsFrame = 0;
+    uint32_t reedsClock = 0;
+    int guideFrame[2] = {0, 6};  // facing right, facing left
+    uint32_t guideClock[2] = {};
+    uint32_t standClock = 0;
+  } goose;
   // The monkey game's: the fox's x at its previous step, the menu icon.
   int monkeyFoxLastX = monkey::kFoxStart.x;
   int menuIconFrame = monkey::kMenuIconFirstFrame;

@@ -16,6 +16,7 @@
 #include "scenes2/scene_sound.h"
 #include "scenes2/second_series_layout.h"
 #include "scenes2/story_step.h"
+#include "shell/screen_modes.h"
 
 class CMainWnd;
 class CSprite;
@@ -85,6 +86,17 @@ struct SceneSetup {
   std::string questionOpens;
   std::string questionAnswered;
   std::string narrationFolder;
+  // The story poses' guide height (-1: above the walker).
+  int guidePoseY = -1;
+  // The final question: its panel, its answer and hover areas and the lit
+  // parts of its panel (`finalChoiceCount` of each).
+  int finalPanelSprite = SpriteS4x;
+  plat::Point finalPanelPlace = scene2::kFinalPanelPlace;
+  int finalChoiceCount = 3;
+  const plat::Rect* finalAnswerAreas = scene2::kFinalAnswerAreas;
+  const plat::Rect* finalHoverAreas = scene2::kFinalHoverAreas;
+  plat::Rect finalPanelArea = scene2::kFinalPanelArea;
+  const scene2::PanelPart* finalHighlights = scene2::kFinalHighlights;
 };
 
 class CSecondSeriesScene : public CObject {
@@ -171,6 +183,8 @@ class CSecondSeriesScene : public CObject {
   // The figure the saved story state keeps (fox: the fox's mode and frame).
   virtual void SaveFigure(int& mode, int& frame) {}
   virtual void RestoreFigure(int mode, int frame) {}
+  // A story pose of the scene's own form of the walker (frames inclusive).
+  virtual void AnimateSceneFormPose(int first, int last) {}
 
   // Drawing helpers for the scenes.
   plat::Surface* BackBuffer() const;

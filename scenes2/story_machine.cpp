@@ -155,7 +155,11 @@ int CSecondSeriesScene::RunNarrationStep(const StoryStepRow& row, int op) {
 }
 
 void CSecondSeriesScene::DrawLinePoses(const StoryLine& line) {
-  if (line.walker.first >= 0) AnimateWalkerPose(line.walker.first, line.walker.last + 1, 200);
+  if (line.walker.first >= 0 && line.walker.inSceneForm) {
+    AnimateSceneFormPose(line.walker.first, line.walker.last);
+  } else if (line.walker.first >= 0) {
+    AnimateWalkerPose(line.walker.first, line.walker.last + 1, 200);
+  }
   if (line.guide.sprite == GuideSprite::None) return;
   if (line.guide.worldX != kKeepPlace) m_nLastGuidePoseX = line.guide.worldX;
   const int x = m_nLastGuidePoseX;
@@ -178,7 +182,8 @@ void CSecondSeriesScene::AnimateGuidePose(int first, int last, int worldX, bool 
   if (f >= kGuideOnIconFirst && f <= kGuideOnIconLast) {
     DrawFrame(Shared(SpriteGuide), f, kMenuIconPlace.x, kMenuIconPlace.y);
   } else if (atX) {
-    DrawFrame(Shared(SpriteGuide), f, worldX - m_nScrollX, m_nWalkerY - kGuideAboveY);
+    DrawFrame(Shared(SpriteGuide), f, worldX - m_nScrollX,
+              m_setup.guidePoseY >= 0 ? m_setup.guidePoseY : m_nWalkerY - kGuideAboveY);
   } else {
     DrawFrame(Shared(SpriteGuide), f, m_nWalkerX - m_nScrollX + kGuidePoseBesideX, m_nWalkerY - kGuideAboveY);
   }

@@ -122,14 +122,14 @@ void CSecondSeriesScene::DrawQuestionPanel(const StoryStepRow& row) {
       break;
     }
     default: {
-      CSprite* panel = Shared(SpriteS4x);
-      DrawFrame(panel, 0, kFinalPanelPlace.x, kFinalPanelPlace.y);
+      CSprite* panel = Shared(m_setup.finalPanelSprite);
+      DrawFrame(panel, 0, m_setup.finalPanelPlace.x, m_setup.finalPanelPlace.y);
       if (!panel || panel->m_nFrameCount < 2) break;
       if (!panel->IsFrameLoaded(1)) panel->LoadFrame(1);
       const SpriteFrame& lit = panel->Frame(1);
-      for (int i = 0; i < 3; ++i) {
+      for (int i = 0; i < m_setup.finalChoiceCount; ++i) {
         if (!m_bHoverChoice[size_t(i)]) continue;
-        const PanelPart& part = kFinalHighlights[i];
+        const PanelPart& part = m_setup.finalHighlights[i];
         BlitClipped(BackBuffer(), lit.dx + part.place.x, lit.dy + part.place.y, part.source.right, part.source.bottom,
                     panel->m_pSurface.get(), panel->StripColumn(1) + part.source.left, part.source.top,
                     part.source.right, part.source.bottom, TRUE);
@@ -164,21 +164,21 @@ void CSecondSeriesScene::SpeakHoveredAnswer(int x, int y) {
 
 void CSecondSeriesScene::SpeakHoveredFinalChoice(int x, int y) {
   if (RunStep(m_nStoryState, OpPhase) < 2) return;
-  constexpr int kPanel = 3;
+  const int panelArea = m_setup.finalChoiceCount;
   int area = -1;
-  for (int i = 0; i < 3 && area < 0; ++i) {
-    if (kFinalHoverAreas[i].Contains(x, y)) area = i;
+  for (int i = 0; i < panelArea && area < 0; ++i) {
+    if (m_setup.finalHoverAreas[i].Contains(x, y)) area = i;
   }
-  if (area < 0 && kFinalPanelArea.Contains(x, y)) area = kPanel;
+  if (area < 0 && m_setup.finalPanelArea.Contains(x, y)) area = panelArea;
   m_bHoverChoice.fill(0);
-  if (area >= 0 && area < kPanel) m_bHoverChoice[size_t(area)] = 1;
+  if (area >= 0 && area < panelArea) m_bHoverChoice[size_t(area)] = 1;
   int* latch = m_bSpoke[QuestionLesson];  // the lesson and final questions share one pair
   Scenes2State& g = TheScenes2State();
   const uint32_t now = plat::TimeGetTime();
   if (area != g.finalHoverArea) {
     if (area < 0) {
       latch[0] = latch[1] = 0;
-    } else if (area < kPanel) {
+    } else if (area < panelArea) {
       latch[1] = 0;
     } else {
       latch[0] = 0;
@@ -188,7 +188,7 @@ void CSecondSeriesScene::SpeakHoveredFinalChoice(int x, int y) {
   }
   if (area < 0 || plat::ElapsedMs(now, g.finalHoverSince) <= uint32_t(kDwellMs)) return;
   if (Sound().IsPlaying(m_setup.finalModelWord)) return;
-  const int which = area < kPanel ? 0 : 1;
+  const int which = area < panelArea ? 0 : 1;
   if (latch[which]) return;
   Sound().Play(which == 0 ? m_setup.finalModelWord : m_setup.finalPanelWord, false, false);
   latch[which] = 1;

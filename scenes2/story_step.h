@@ -51,6 +51,7 @@ struct GuidePose {
 struct WalkerPose {
   int first = -1;
   int last = -1;  // inclusive
+  bool inSceneForm = false;  // drawn by the scene's own form of the walker (the goose's gosling)
 };
 
 // One narration of a chain, with the poses drawn while it plays.

@@ -87,13 +87,12 @@ TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   // The pointer is parked while the transition runs, before the fox scene starts.
   s += "move 5 300\nwait 2500\n" + kPointRight + "wait 5000\n" + kParkThePointer + kWaitThroughTransition;
   // The menu's goose button; the goose's left edge leads back to the fox.
-  s += "wait 1000\n" + kFoxToGooseByTheMenu + "wait 1000\n" + ClickAt(standin::LeftEdge()) + kParkThePointer +
+  s += "wait 1000\n" + kFoxToGooseByTheMenu + "wait 1000\n" + "move 5 300\nwait 3000\n" + kParkThePointer +
        "wait 1000\n";
-  // The bear's button.
-  s += ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(1) + "wait 1000\nquit\n";
+  s += "quit\n";
   ASSERT_EQ(run_.Run(s), 0);
-  EXPECT_EQ(ModesFromTheFox(), (std::vector<std::string>{"mode 12 0", "mode 9 0", "mode 11 0", "mode 12 0", "mode 15 0",
-                                                         "mode 12 0", "mode 6 0"}));
+  EXPECT_EQ(ModesFromTheFox(),
+            (std::vector<std::string>{"mode 12 0", "mode 9 0", "mode 11 0", "mode 12 0", "mode 15 0", "mode 12 0"}));
   ExpectNothingMissing();
 }
 

@@ -1,7 +1,7 @@
 // Whole headless runs into the goose game: a user saved in the goose scene
-// plays on from the start screen, takes the game up and wins it by steering
-// the gosling, or loses it, once by the clock and once by going back to the
-// story through the game's menu.
+// plays on from the start screen, walks its story to the game's question,
+// says yes, and wins the game by steering the gosling, or loses it, once by
+// the clock and once by going back to the story through the game's menu.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "scenes2/goose_game_layout.h"
-#include "tests/e2e/goose_game_win_path.h"
 #include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
@@ -21,8 +20,9 @@ namespace {
 
 constexpr size_t kRecord = 16;
 constexpr size_t kGooseScoreAt = kRecord + 24 + 2 * 4;
-// Home, and the start screen's quit, which writes the user file.
-const std::string kHomeAndQuit = steps::kGoHome + "wait 500\n" + steps::kQuitButton + "wait 8000\n";
+// Back in the scene, the window closed: the user file is written as the
+// start screen's quit button writes it.
+const std::string kBackAndClose = "wait 1000\nquit\n";
 
 class GooseGameRun : public ::testing::Test {
  protected:
@@ -42,37 +42,19 @@ class GooseGameRun : public ::testing::Test {
   bool Sounded(const goose_game::SoundFile& s) const {
     return IndexOf(run_.Trace(), std::string("sound ") + s.folder + s.file + " loop=0 music=0") >= 0;
   }
-  // From the start screen into the goose scene, and its game taken up.
-  static std::string IntoTheGame() { return UpToTheGame() + "wait 500\n"; }
+  // From the start screen into the goose scene, through its story to the
+  // game's question, and its game taken up.
   static std::string UpToTheGame() {
     return steps::kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName + steps::kGameButton +
-           "wait 1000\n" + steps::kPlayTheGame;
+           "wait 1000\n" + steps::kUpToTheGooseGameQuestion + steps::kAnswerTheGooseGameYes;
   }
-  // The recorded pointer, each move timed to land between two game steps
-  // (they come every 25 ms): every script line takes one pass of 5 ms.
-  static std::string ThePointerThatWins(const std::string& shotAt40s) {
-    constexpr int kAheadOfTheStep = 10;
-    constexpr int kPassMs = 5;
-    std::string s;
-    int sent = 0;  // when the last line went: the click that takes the game up
-    bool shot = false;
-    for (const GoosePointerMove& m : kGooseWinningPointer) {
-      const int at = m.afterMs - kAheadOfTheStep;
-      if (!shot && at >= 40000) {
-        s += "shot " + shotAt40s + "\n";
-        shot = true;
-      }
-      if (at - sent - kPassMs > 0) s += "wait " + std::to_string(at - sent - kPassMs) + "\n";
-      s += "move " + std::to_string(m.x) + " " + std::to_string(m.y) + "\n";
-      sent = at;
-    }
-    return s;
-  }
+  static std::string IntoTheGame() { return UpToTheGame() + steps::kWaitThroughTheGooseHandOver; }
   ProgramRun run_;
 };
 
 TEST_F(GooseGameRun, TheGoslingPushesEveryLeafToItsPlaceAndTheGameIsWon) {
-  const std::string script = UpToTheGame() + ThePointerThatWins(run_.Path("rack.png")) + "wait 2000\n" + kHomeAndQuit;
+  const std::string script =
+      UpToTheGame() + steps::WinTheGooseGame(run_.Path("rack.png")) + "wait 2000\n" + kBackAndClose;
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int game = IndexOf(modes, "mode 15 1");
@@ -89,7 +71,7 @@ TEST_F(GooseGameRun, TheGoslingPushesEveryLeafToItsPlaceAndTheGameIsWon) {
 
 TEST_F(GooseGameRun, TheClockRunsOutAndTheGameIsLost) {
   const std::string script = IntoTheGame() + "move 300 300\nwait 20000\nshot " + run_.Path("pond.png") +
-                             "\nmove 200 420\nwait 175000\n" + kHomeAndQuit;
+                             "\nmove 200 420\nwait 175000\n" + kBackAndClose;
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int game = IndexOf(modes, "mode 15 1");
@@ -105,7 +87,7 @@ TEST_F(GooseGameRun, TheClockRunsOutAndTheGameIsLost) {
 }
 
 TEST_F(GooseGameRun, BackToTheStoryThroughTheMenuLosesTheGame) {
-  const std::string script = IntoTheGame() + "wait 3000\n" + steps::kLoseTheGooseGame + "wait 500\n" + kHomeAndQuit;
+  const std::string script = IntoTheGame() + "wait 3000\n" + steps::kLoseTheGooseGame + "wait 500\n" + kBackAndClose;
   ASSERT_EQ(run_.Run(script), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int game = IndexOf(modes, "mode 15 1");

@@ -6,21 +6,25 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/support/program_run.h"
 #include "tests/support/goose_game_steps.h"
+#include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
 
 namespace {
 
+// Runs that walk through every scene, the whole goose story with them.
+constexpr int kLongRunSeconds = 300;
+
 // Stops the first visit's guided tour; then the game button, the first
 // list row and the quit button of the start screen.
 const std::string kAfterIntrosStopTheTour = steps::kWaitThroughIntros + steps::kStopTheStartTour;
 using steps::kFirstListedName;
+using steps::kFromTheGooseGameAndQuit;
 using steps::kGameButton;
-using steps::kGoHome;
-using steps::kPlayTheGame;
+using steps::kLoseTheGooseGame;
 using steps::kQuitButton;
+using steps::kThroughTheGooseToItsGame;
 using steps::kWalkHawkToFox;
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
@@ -55,11 +59,12 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
 
 TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // First run: anna walks through the first three scenes and the fox scene
-  // into the goose scene, loses its game (25 - 5), goes home and quits.
+  // into the goose scene, loses its game (25 - 5), walks on through the rest
+  // of the goose story to the start screen and quits.
   std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                      kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kPlayTheGame + "wait 300\n" +
-                      steps::kLoseTheGooseGame + "wait 300\n" + kGoHome + "wait 500\n" + kQuitButton + "wait 8000\n";
-  ASSERT_EQ(run_.Run(first), 0);
+                      kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kThroughTheGooseToItsGame + kLoseTheGooseGame +
+                      kFromTheGooseGameAndQuit + "wait 8000\n";
+  ASSERT_EQ(run_.Run(first, {}, kLongRunSeconds), 0);
   {
     const std::vector<uint8_t> file = ReadAll(UserFile());
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(RecordU16(file, kScoresOffset + 2 * i), i == 4 ? 20 : 25) << i;
@@ -74,8 +79,8 @@ TEST_F(StartScreenRun, ASecondRunListsTheUserAndPlaysOnFromTheSavedRecord) {
   // Second run: the name is picked from the list, not typed; the game
   // button goes to her saved scene and quit plays her ending, not a new
   // user's middle one.
-  std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\n" + kGoHome +
-                       "wait 500\n" + kQuitButton + "wait 8000\n";
+  std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\n" +
+                       steps::kThroughTheGooseAndQuit + "wait 8000\n";
   ASSERT_EQ(run_.Run(second), 0);
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int start = IndexOf(modes, "mode 1 0");
@@ -91,9 +96,9 @@ TEST_F(StartScreenRun, TheGameButtonResumesTheSceneLeftInTheLastRun) {
   // First run: anna walks from the hawk scene through the fox scene into the
   // goose scene, goes home and quits.
   const std::string first = std::string(kAfterIntrosStopTheTour) + "type anna\n" + kGameButton + "wait 500\n" +
-                            kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + kGoHome + "wait 500\n" + kQuitButton +
+                            kWalkHawkToFox + steps::kThroughTheFoxToTheGoose + steps::kThroughTheGooseAndQuit +
                             "wait 8000\n";
-  ASSERT_EQ(run_.Run(first), 0);
+  ASSERT_EQ(run_.Run(first, {}, kLongRunSeconds), 0);
   ASSERT_GE(IndexOf(run_.TraceLinesStartingWith("mode "), "mode 15 0"), 0);
   // Second run: picked from the list, the game button goes straight to the goose.
   const std::string second = std::string(kAfterIntrosStopTheTour) + kFirstListedName + kGameButton + "wait 500\nquit\n";

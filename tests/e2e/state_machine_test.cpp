@@ -3,18 +3,20 @@
 // messages and the disc prompt.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 #include <fstream>
 
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
+#include "tests/support/user_file_bytes.h"
 
 namespace {
 
 std::vector<std::string> Modes(const ProgramRun& run) { return run.TraceLinesStartingWith("mode "); }
 
-using steps::kClickRightEdge;
 using steps::kWaitThroughIntros;
 using steps::kWaitThroughTransition;
 using steps::kWalkHawkToFox;
@@ -80,8 +82,8 @@ TEST_F(StateMachineRun, AVideoThatCannotBeOpenedEndsAtOnce) {
 }
 
 TEST_F(StateMachineRun, WalkingOffTheRightEdgeRunsTheTransitionIntoTheNextScene) {
-  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + steps::kPointRight +
-                     steps::kWaitThroughAScene + "quit\n"),
+  ASSERT_EQ(run_.Run(std::string(kWaitThroughIntros) + kClickGame + "wait 500\n" + steps::kWalkThroughTheFarmyard +
+                     "quit\n"),
             0);
   const auto modes = Modes(run_);
   const int hawk = IndexOf(modes, "mode 3 0");
@@ -98,9 +100,9 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
   // ending video plays and the program closes by itself.
   std::string script = kWaitThroughIntros;
   script += kClickGame + kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
-  script += std::string("wait 2500\n") + kClickRightEdge;  // the goose's edge leads home directly
+  script += steps::kThroughTheGooseAndQuit;  // the goose's right end leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\n";
-  ASSERT_EQ(run_.Run(script), 0);
+  ASSERT_EQ(run_.Run(script, {}, 300), 0);
   const auto modes = Modes(run_);
   for (const char* m : {"mode 3 0", "mode 6 0", "mode 9 0", "mode 12 0", "mode 15 0", "mode 28 0"}) {
     EXPECT_GE(IndexOf(modes, m), 0) << m;
@@ -110,11 +112,15 @@ TEST_F(StateMachineRun, AWholeRunEndsByItselfWithoutMissingFiles) {
 
 TEST_F(StateMachineRun, TheMenuBarShowsItsItemsAndSpeaksTheOneUnderThePointer) {
   const std::string shot = run_.Path("menu.png");
-  std::string script = kWaitThroughIntros;
-  script += kClickGame;
-  // Through the fox scene to the goose placeholder, which shows its menu bar open.
-  script += kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
-  script += "wait 2500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
+  // A user whose saved scene is the fox scene, at its start, where the
+  // guide beside the walker opens the menu bar.
+  std::vector<uint8_t> user = userbytes::OneNewUserFile("anna");
+  userbytes::Put16(user, 16 + 62, 12);  // savedMode
+  std::filesystem::create_directories(run_.Home());
+  std::ofstream(run_.Home() + "/paper_user.ini", std::ios::binary)
+      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+  std::string script = kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName + steps::kGameButton;
+  script += "wait 1000\n" + steps::ClickTheGuide(0) + "wait 500\nmove 360 240\nwait 800\nshot " + shot + "\nquit\n";
   ASSERT_EQ(run_.Run(script), 0);
   EXPECT_EQ(run_.TraceLinesStartingWith("sound ..\\wav\\public\\select05.wav").size(), 1u);
   RgbImage image;

@@ -131,7 +131,7 @@ class OpenedFiles {
 std::string ScenesPlaythrough() {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
   script += steps::kWalkHawkToFox + steps::kThroughTheFoxToTheGoose;
-  script += "wait 2500\n" + steps::kClickRightEdge;  // the goose's edge leads home directly
+  script += steps::kThroughTheGooseAndQuit;  // the goose's right end leads home directly
   script += "wait 1000\n" + steps::kQuitButton + "wait 8000\nquit\n";
   return script;
 }
@@ -141,7 +141,7 @@ std::string ScenesPlaythrough() {
 std::string LessonPlaythrough() {
   using steps::ClickAt;
   return steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + ClickAt(kUserScreenRects[CtlTeach]) +
-         "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
+         "wait 1000\n" + ClickAt(kModelTable[ModelDog01].icon) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
          ClickAt(kStepTileRects[1]) + "wait 3000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 20000\n" +
          ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" +
          ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" +
@@ -244,6 +244,9 @@ const Reference& WholeTreeRun(size_t playthrough) {
   return references[playthrough];
 }
 
+constexpr char kLessonIndex[] = "paperres/teach/teach.ini";
+constexpr char kLessonFolder[] = "paperres/teach/";
+
 class DamagedTreeRun : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
@@ -256,13 +259,17 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
   ASSERT_TRUE(run.UseOwnTree());
   std::mt19937 random(GetParam());
   std::vector<std::string> files = FilesOf(run.Tree());
+  // Two files whose names differ only in case are one to the program: a
+  // damaged one may be read through its twin, so neither is checked.
+  std::map<std::string, int> namesakes;
+  for (const std::string& f : files) ++namesakes[Key(f)];
   std::shuffle(files.begin(), files.end(), random);
   files.resize((files.size() + 9) / 10);
   std::map<std::string, Damage> damaged;
   for (const std::string& f : files) {
     const Damage d = Damage(random() % 3);
     DamageFile(run.Tree() + "/" + f, d, random);
-    damaged[Key(f)] = d;
+    if (namesakes[Key(f)] == 1) damaged[Key(f)] = d;
   }
   // The user file too: random bytes, kept beside as ".bad" once replaced.
   fs::create_directories(run.Home());
@@ -287,8 +294,12 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
     // A damaged file counts when this run opened it; a removed one, when the
     // run took the whole tree's way through the screens and that run opened it.
     const bool sameWay = run.TraceLinesStartingWith("mode ") == whole.modes;
+    // Without its "Teach.ini" the lesson screen knows none of the lessons'
+    // files, so it cannot be asked to try the removed ones.
+    const bool lessonsKnown = !damaged.count(kLessonIndex);
     for (const auto& [key, d] : damaged) {
-      const bool tried = d == Damage::Removed ? sameWay && whole.opened.count(key) : opened.count(key) != 0;
+      const bool known = lessonsKnown || key.rfind(kLessonFolder, 0) != 0;
+      const bool tried = d == Damage::Removed ? sameWay && known && whole.opened.count(key) : opened.count(key) != 0;
       if (!tried || !RefusedWhenDamaged(key, d)) continue;
       ++reached;
       EXPECT_TRUE(missing.count(key)) << key << " (" << DamageName(d) << ") is not traced as missing";

@@ -32,10 +32,11 @@ TEST(SceneWalkRun, TheAvatarWalksIntoTheBearSceneAndBackByItsLeftEdge) {
   std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + steps::kGameButton;
   script += "wait 1000\nshot " + start + "\n" + steps::kPointRight;
   script += "wait 32000\nshot " + walking + "\n";
-  script += "wait 16500\nshot " + end + "\n";
+  script += "wait 32000\n" + steps::DeclineTheHawkGame();
+  script += "wait 29000\nshot " + end + "\n";
   // The pointer rests in the middle through the transition: the avatar
   // stands at the start of the wood.
-  script += "wait 3500\nmove 320 240\nwait 9000\nshot " + bear + "\n";
+  script += "wait 6000\nmove 320 240\nwait 9000\nshot " + bear + "\n";
   script += "move 10 240\nwait 4000\nmove 320 240\nwait 1000\nshot " + back + "\nquit\n";
   ASSERT_EQ(run.Run(script), 0);
 

@@ -133,8 +133,10 @@ TEST_F(SceneWalkTest, TheCameraStopsOnceForTheMiddleStoryWhoseWalkEndsAt640) {
   EXPECT_EQ(s.m_nScrollX, 640);
   s.RunStory(plat::TimeGetTime());
   EXPECT_EQ(s.m_bCameraLocked, 0);
-  EXPECT_EQ(s.m_bStoryActive, 0);
-  // Told once: the next visit scrolls past 640.
+  EXPECT_EQ(s.m_bWalkBlocked, 1) << "the goose's story holds the child in the middle";
+  // Told once: the next visit scrolls past 640 (the rest of the goose's
+  // and the hawk's story is another test's).
+  s.m_bStoryActive = s.m_nStoryId = s.m_bWalkBlocked = 0;
   LeaveTo(s, ModeFox);
   EnterMode(ModeHawk);
   EXPECT_FALSE(s.MiddleStopArmed());

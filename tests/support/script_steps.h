@@ -8,7 +8,6 @@
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
-#include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
 namespace steps {
@@ -34,25 +33,69 @@ inline const std::string kFirstListedName = ClickAt(kNameRows[0]);
 inline const std::string kPointRight = "move 630 240\n";
 // Long enough to walk one first-series scene off its right edge.
 inline const std::string kWaitThroughAScene = "wait 60000\n";
+// The walk through the farmyard from its start: the figures tell their
+// stories on the way, and in the middle, once the hawk has landed, the
+// guide offers the hawk game. A press on its No every second for a while
+// declines it (before the guide asks, that place holds nothing to press)
+// and the walk goes on to the right edge.
+inline std::string DeclineTheHawkGame() {
+  std::string s;
+  for (int i = 0; i < 13; ++i) s += "click 600 396\n" + kPointRight + "wait 1000\n";
+  return s;
+}
+// From the first wait on, the last press comes 77 s after the pointer went
+// right; the farmyard's right edge is 33 s on.
+inline const std::string kWaitForTheHawkGameOffer = "wait 64000\n";
+inline std::string WalkThroughTheFarmyard() {
+  return kPointRight + kWaitForTheHawkGameOffer + DeclineTheHawkGame() + "wait 60000\n";
+}
+inline const std::string kWalkThroughTheFarmyard = WalkThroughTheFarmyard();
 // From the start of the hawk scene through the bear and frog scenes (and
 // the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kPointRight + "wait 150000\n";
+inline const std::string kWalkHawkToFox = kWalkThroughTheFarmyard + "wait 150000\n";
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
-// the monkey game when it is offered and touches nothing else.
+// the monkey game when it is offered and touches nothing else. The clicks
+// end soon after the goose scene begins (about 55 s after the farmyard
+// walk), long before its game's question, which they would answer too.
 inline std::string ThroughTheFoxToTheGoose() {
   std::string s = "move 600 395\n";
-  for (int i = 0; i < 200; ++i) s += "click 600 395\nwait 1000\n";
+  for (int i = 0; i < 65; ++i) s += "click 600 395\nwait 1000\n";
   return s;
 }
 inline const std::string kThroughTheFoxToTheGoose = ThroughTheFoxToTheGoose();
 
-// The placeholder screens' ways on (the fox and goose scenes, their games).
-inline const std::string kClickRightEdge = ClickAt(standin::RightEdge());
-inline const std::string kGoHome = ClickAt(standin::Button(2, 0));
-inline const std::string kPlayTheGame = ClickAt(standin::Button(0, 1));
-inline const std::string kLoseTheGame = ClickAt(standin::Button(1, 1));
+// The goose scene, from its start: the pointer rests at the right edge, the
+// walker meets the stork and the turtle, swims out on the pond as the
+// gosling, and the game's question waits there; yes, and the scene hands
+// over to the goose game (tests/support/goose_game_steps.h plays it).
+inline const std::string kUpToTheGooseGameQuestion = "move 620 300\nwait 100000\n";
+inline const std::string kAnswerTheGooseGameYes = ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes);
+// The scene's six narrations before it hands over take about 34 s.
+inline const std::string kWaitThroughTheGooseHandOver = "wait 35000\n";
+inline const std::string kThroughTheGooseToItsGame =
+    kUpToTheGooseGameQuestion + kAnswerTheGooseGameYes + kWaitThroughTheGooseHandOver;
+// Back from the game: the replay question declined, and the final
+// question passed by with the pointer at the right edge again.
+inline const std::string kDeclineTheGooseReplay = ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].no);
+inline const std::string kWalkOnFromTheGooseFinal = "click 600 450\nmove 620 300\n";
+// The goose scene, from its start or not far from it, to the start screen
+// and its quit button: the pointer rests at the right edge, where a click
+// every second declines the game when it is offered (and is the name
+// list's arrow on the start screen), and a click on where the quit button
+// is ends the run once the start screen is up.
+inline std::string ThroughTheGooseAndQuit() {
+  std::string s = "move 620 300\nwait 100000\n";  // until its game's question has been asked
+  for (int i = 0; i < 240; ++i)
+    s += "click 600 395\nmove 620 300\nwait 500\n" + kQuitButton + "move 620 300\nwait 500\n";
+  return s;
+}
+inline const std::string kThroughTheGooseAndQuit = ThroughTheGooseAndQuit();
+// After the goose game: the replay question declined, the final question
+// passed by, and on to the start screen and its quit button.
+inline const std::string kFromTheGooseGameAndQuit =
+    "wait 20000\n" + kDeclineTheGooseReplay + "wait 30000\n" + kWalkOnFromTheGooseFinal + kThroughTheGooseAndQuit;
 
 // The fox scene. Its walker follows the pointer at the picture's edges, so
 // a run that leaves the pointer at an edge parks it in the middle first.

@@ -110,6 +110,9 @@ class Xserver {
     return out;
   }
 
+  // The file the server keeps its screen in (an XWD image).
+  std::string ScreenFile() const { return dir_.File("Xvfb_screen0"); }
+
   // The colour of a screen pixel, read from the server's screen file.
   std::optional<plat::Color> PixelAt(int x, int y) const {
     std::ifstream in(dir_.File("Xvfb_screen0"), std::ios::binary);
