@@ -16,6 +16,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"model screen", ProduceModelScreen},
     {"first-series scenes", ProduceFirstSeriesScenes},
     {"hawk scene", ProduceHawkScene},
+    {"frog scene", ProduceFrogScene},
     {"printable pictures and printer dialog", ProducePrintPictures},
     {"second-series shared sprites", ProduceSecondSeriesShared},
     {"fox scene", ProduceFoxScene},

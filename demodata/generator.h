@@ -26,6 +26,8 @@ void ProduceLessons(DemoTree& tree);
 void ProduceModelScreen(DemoTree& tree);
 void ProduceFirstSeriesScenes(DemoTree& tree);
 void ProduceHawkScene(DemoTree& tree);
+// The pond's figures, both of its games, its narrations and effects.
+void ProduceFrogScene(DemoTree& tree);
 void ProducePrintPictures(DemoTree& tree);
 void ProduceSecondSeriesShared(DemoTree& tree);
 void ProduceFoxScene(DemoTree& tree);

@@ -210,3 +210,8 @@ void WriteScenePanels(DemoTree& tree, std::map<std::string, bool>& written) {
   for (const char* effect : kPanelEffects) WriteDemoEffect(tree, effect);
   WriteDemoEffect(tree, kHawkCockEffect, 400, 660.0);
 }
+
+void WriteSceneChoicePanel(DemoTree& tree, std::map<std::string, bool>& written, const std::string& path,
+                           const ModelChoice* choices, int count, const art::Figure* const* figures) {
+  WriteChoicePanel(tree, written, path, choices, count, figures);
+}

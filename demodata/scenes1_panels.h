@@ -10,3 +10,11 @@ class DemoTree;
 
 // Writes them; `written` notes each sprite path written.
 void WriteScenePanels(DemoTree& tree, std::map<std::string, bool>& written);
+
+struct ModelChoice;
+namespace art {
+struct Figure;
+}
+// A choice panel of `count` models at their rectangles, each with its figure.
+void WriteSceneChoicePanel(DemoTree& tree, std::map<std::string, bool>& written, const std::string& path,
+                           const ModelChoice* choices, int count, const art::Figure* const* figures);

@@ -76,6 +76,9 @@ bool DemoTree::Write(const std::string& programPath, const std::vector<uint8_t>&
   if (slash != std::string::npos && host.compare(0, root_.size(), root_) == 0) {
     const std::string folder = MatchOrMakeFolders(root_, host.substr(0, slash));
     if (!folder.empty()) host = folder + host.substr(slash);
+    // Files alike: two screens may spell one name in two cases ("E-1sb.wav",
+    // "e-1sb.wav"), one file on the original's file system, so one here too.
+    if (auto existing = plat::FindFile(host)) host = *existing;
   }
   if ((slash != std::string::npos && !MakeDirectories(host.substr(0, host.rfind('/')))) || !WriteBytes(host, bytes)) {
     std::fprintf(stderr, "velmora-demodata: cannot write %s\n", host.c_str());

@@ -326,6 +326,9 @@ class CStoryScene : public CObject {
   virtual bool SceneSequenceRuns() const { return false; }
   // The guide's question has been answered.
   virtual void OnGuideAnswer(bool yes) {}
+  // A press that no panel, menu or question took: a scene's own sequence
+  // may take it before the figures (true: taken).
+  virtual bool OnScenePress(int x, int y) { return false; }
   // The mini game: whether the menu may start it, what the scene does
   // before, at and after it, and whether time up is a win.
   virtual bool GameAvailable() const;

@@ -102,6 +102,7 @@ bool CStoryScene::HandlePress(int x, int y) {
       OpenSceneMenu();
       return true;
     case ClickTaker::Figures:
+      if (OnScenePress(x, y)) return false;
       break;
   }
   if (m_bStoryActive) return true;

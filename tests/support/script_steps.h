@@ -51,8 +51,16 @@ inline std::string WalkThroughTheFarmyard() {
 }
 inline const std::string kWalkThroughTheFarmyard = WalkThroughTheFarmyard();
 // From the start of the hawk scene through the bear and frog scenes (and
-// the transitions) into the fox scene.
-inline const std::string kWalkHawkToFox = kWalkThroughTheFarmyard + "wait 150000\n";
+// the transitions) into the fox scene. After the farmyard a click at the
+// right of the picture every second answers No when a scene's guide offers
+// its game (the No lies there), and the stories on the way are heard out.
+// The walk ends soon after the fox scene begins.
+inline std::string WalkHawkToFox() {
+  std::string s = kWalkThroughTheFarmyard;
+  for (int i = 0; i < 100; ++i) s += "click 600 300\nwait 1000\n";
+  return s;
+}
+inline const std::string kWalkHawkToFox = WalkHawkToFox();
 
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
