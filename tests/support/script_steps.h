@@ -65,11 +65,11 @@ inline const std::string kWalkHawkToFox = WalkHawkToFox();
 // Through the fox scene from wherever its walker is to the goose scene: the
 // pointer rests at the right edge, and a click there every second declines
 // the monkey game when it is offered and touches nothing else. The clicks
-// end soon after the goose scene begins (about 55 s after the farmyard
-// walk), long before its game's question, which they would answer too.
+// end soon after the goose scene begins, long before its game's question,
+// which they would answer too.
 inline std::string ThroughTheFoxToTheGoose() {
   std::string s = "move 600 395\n";
-  for (int i = 0; i < 65; ++i) s += "click 600 395\nwait 1000\n";
+  for (int i = 0; i < 110; ++i) s += "click 600 395\nwait 1000\n";
   return s;
 }
 inline const std::string kThroughTheFoxToTheGoose = ThroughTheFoxToTheGoose();
