@@ -151,7 +151,7 @@ std::string ScenesPlaythrough() {
 std::string LessonPlaythrough() {
   using steps::ClickAt;
   return steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + ClickAt(kUserScreenRects[CtlTeach]) +
-         "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
+         "wait 1000\n" + ClickAt(kModelTable[ModelDog01].icon) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
          ClickAt(kStepTileRects[1]) + "wait 3000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 20000\n" +
          ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" +
          ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" +
