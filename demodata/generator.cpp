@@ -11,7 +11,6 @@ constexpr DemoProducerEntry kProducers[] = {
     {"videos and music", ProduceVideosAndMusic},
     {"transition and tour", ProduceTourResources},
     {"start screen", ProduceUserScreen},
-    {"placeholder backdrops", ProduceStandInBackdrops},
     {"lesson screen", ProduceLessonScreen},
     {"lessons", ProduceLessons},
     {"model screen", ProduceModelScreen},
@@ -23,6 +22,7 @@ constexpr DemoProducerEntry kProducers[] = {
     {"fox scene", ProduceFoxScene},
     {"goose scene", ProduceGooseScene},
     {"monkey game", ProduceMonkeyGame},
+    {"goose game", ProduceGooseGame},
 };
 
 }  // namespace

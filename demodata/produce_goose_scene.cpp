@@ -9,6 +9,7 @@
 
 #include "demodata/art/art.h"
 #include "demodata/generator.h"
+#include "demodata/goose_game_pond.h"
 #include "demodata/narration.h"
 #include "demodata/produce_scenes2_art.h"
 #include "demodata/rr_writer.h"
@@ -60,6 +61,8 @@ art::Picture World() {
   art::DrawLandscape(p, l);
   // The pond in the middle, where the walker swims as the gosling.
   art::DrawPond(p, {kPondLeft + 90.0, 330, double(kPondRight - kPondLeft) + 60, 150});
+  // Its middle third is the goose game's pond.
+  DrawGooseGamePond(p);
   // The lake at the right, where the whale-fish jumps.
   art::DrawPond(p, {1560, 300, 420, 190}, art::Rgb(50, 110, 190));
   // The turtle's stone, the dragonfly's bush, the rabbit's tree.
@@ -154,17 +157,10 @@ void WriteFigures(DemoTree& tree) {
   }
 }
 
-// The gosling: 0..17 facing left, 18..35 facing right, 36..53 talking.
-void DrawGosling(art::Picture& p, int f) {
-  const bool right = f >= 18;
-  art::Pose pose = f < 36 ? PoseOf(art::Motion::Walk, 18, f % 18, right) : PoseOf(art::Motion::Talk, 18, f - 36, true);
-  art::DrawFigure(p, art::kGoose, {2, 2, 56, 52}, pose);
-}
 
+// The gosling and its shadow are the goose game's ("er.rr", "shadow.rr",
+// produce_goose_game.cpp), lent to it by the scene.
 void WriteGosling(DemoTree& tree) {
-  WriteFrames(tree, SpriteGosling, 60, 56, 0, 0, DrawGosling);
-  WriteFrames(tree, SpriteShadow, 60, 62, 0, 0,
-              [](art::Picture& p, int f) { art::Ellipse(p, 30, 56, 24 - (f % 2), 5, art::Rgb(30, 70, 120, 200)); });
   // The walker turns into the gosling (0..7) and back (8..15), in a puff of stars.
   WriteFrames(tree, SpriteBecomeGosling, 80, 150, 0, 0, [](art::Picture& p, int f) {
     const double t =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "demodata/art/art.h"
+#include "demodata/bear_game_art.h"
 #include "demodata/generator.h"
 #include "demodata/rr_writer.h"
 #include "demodata/scenes1_figures.h"
@@ -241,6 +242,9 @@ void ProduceFirstSeriesScenes(DemoTree& tree) {
   written[kMenuDisableSprite.Path()] = true;  // the main window's producer writes it
   WriteAvatarAndGuide(tree, written);
   WriteAmbient(tree, written);
+  WriteBearGameArt(tree, written);
+  WriteBearFigureArt(tree, written);
+  WriteBearStoryArt(tree, written);
   WriteScenePanels(tree, written);
   // Every other sprite a scene loads: a labelled stand-in until its figure comes.
   for (const SceneTables& scene : kScenes) {

@@ -7,14 +7,14 @@
 #include <string>
 
 class DemoTree;
-
-// Writes them; `written` notes each sprite path written.
-void WriteScenePanels(DemoTree& tree, std::map<std::string, bool>& written);
-
 struct ModelChoice;
 namespace art {
 struct Figure;
 }
-// A choice panel of `count` models at their rectangles, each with its figure.
+
+// Writes them; `written` notes each sprite path written.
+void WriteScenePanels(DemoTree& tree, std::map<std::string, bool>& written);
+// A scene's choice panel at `path`: each model's figure in its area, lit
+// in the second frame.
 void WriteSceneChoicePanel(DemoTree& tree, std::map<std::string, bool>& written, const std::string& path,
                            const ModelChoice* choices, int count, const art::Figure* const* figures);

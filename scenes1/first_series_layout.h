@@ -181,6 +181,13 @@ inline constexpr char kQuestionSound[] = "..\\wav\\public\\Q1.wav";
 
 // ---- Figures and their stories -------------------------------------------
 
+// At the end of `state`'s clip a figure goes on with `next`, whatever is
+// queued; a state without a row takes its queued state or loops.
+struct FigureClipEnd {
+  int state;
+  int next;
+};
+
 // A figure standing in the panorama: its story starts the first time the
 // avatar comes strictly inside its window; once told, a click retells it
 // and asks whether to fold its model.
@@ -197,7 +204,17 @@ struct StoryFigure {
   int retellAvatar = -1;  // the poses a retell click starts with; -1 none
   int retellGuide = -1;
   int retellFigure = -1;
+  // Its clips by state, their sprites among the scene's (none: the whole
+  // sprite of `sprite` loops in every state), and the ends of its clips.
+  const ActorClip* clips = nullptr;
+  int clipCount = 0;
+  const FigureClipEnd* clipEnds = nullptr;
+  int clipEndCount = 0;
+  int idleState = 0;  // queued while the avatar is outside the window
 };
+
+// A figure that only lives in the panorama: no story, no click.
+constexpr int kNoStory = -1;
 
 // One of the choice panel's models.
 struct ModelChoice {
@@ -220,6 +237,7 @@ struct StoryRow {
   int figureState = kKeepPose;       // of the story's own figure
   const char* effect = nullptr;      // a program path, started once with the row
   const char* stopEffect = nullptr;  // a program path, removed when it plays
+  unsigned actions = 0;              // the scene's own steps with the row, as its flags
 };
 
 // One table: the story (or retell) of `story`, its narrations in `folder`.

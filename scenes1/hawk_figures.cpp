@@ -3,20 +3,12 @@
 // and retells do besides narrate and pose.
 #include "scenes1/hawk_scene.h"
 
-void CHawkScene::SetFigureAnim(int figure) {
-  CActorAnim& anim = m_figures[size_t(figure)].anim;
-  const FigureClips& table = kHawkFigureClips[figure];
-  const int sprite = kHawkFigures[figure].sprite;
-  ApplyClip(anim, FindClip(table.clips, table.count, anim.m_nState), Sprite(sprite));
-}
-
 bool CHawkScene::OnFigureClipEnd(int figure) {
   CActorAnim& anim = m_figures[size_t(figure)].anim;
-  for (const FigureClipEnd& end : kHawkFigureClipEnds) {
-    if (end.figure != figure || end.state != anim.m_nState) continue;
-    anim.m_nState = end.next;
-    SetFigureAnim(figure);
-    if (figure == kHawkPeacockFigure && end.next == kHawkPeacockShowState) Play(kHawkPeacockRustle, TRUE);
+  if (figure == kHawkPeacockFigure && anim.m_nState == kHawkPeacockShowState - 1) {
+    // Its display starts the rustle.
+    EndFigureClip(figure);
+    if (anim.m_nState == kHawkPeacockShowState) Play(kHawkPeacockRustle, TRUE);
     return true;
   }
   if (figure != kHawkDogFigure) return false;

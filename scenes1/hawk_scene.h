@@ -162,7 +162,6 @@ class CHawkScene : public CStoryScene {
   void RunProximityTriggers(const std::vector<bool>& skipped) override;
   int RunStoryStep(int storyId, uint32_t now) override;
   void RunRetell(uint32_t now) override;
-  void SetFigureAnim(int figure) override;
   bool OnFigureClipEnd(int figure) override;
   bool SceneSequenceRuns() const override { return m_nSequenceStep != 0 || m_bBirdFlight || m_bHawkGliding; }
   void OnGuideAnswer(bool yes) override;

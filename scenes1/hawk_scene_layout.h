@@ -93,14 +93,6 @@ inline constexpr StandPoint kHawkStandPoints[] = {
 inline constexpr char kHawkNarrationFolder[] = "..\\wav\\hawk\\";
 inline constexpr char kHawkEffectFolder[] = "..\\SoundEffect\\scene1\\";
 
-// The four figures in the order clicks and the avatar meet them.
-inline constexpr StoryFigure kHawkFigures[] = {
-    {4, 4, 47, 91, -30, 100, 0, 6, 1, 21, 4, -1},      // the cock: Cock
-    {5, 5, 419, 209, -100, 140, 1, 3, -1},             // the dog: Dog01 (notices by its own rule)
-    {6, 6, 1282, 189, -130, 60, 2, 7, -1, -1, -1, 3},  // the butterfly: Butterfly
-    {7, 7, 1532, 85, -40, 60, 3, 18, -1},              // the peacock: PeaCock
-};
-
 // Each figure's clips (state: frames of its sprite) and the states that
 // go on with another at the end of their clip, whatever is queued.
 inline constexpr ActorClip kHawkCockClips[] = {{0, 4, 0, 8}, {1, 4, 9, 12}, {2, 4, 13, 26}};
@@ -109,19 +101,19 @@ inline constexpr ActorClip kHawkDogClips[] = {{0, 5, 0, 12},  {1, 5, 13, 19}, {2
 inline constexpr ActorClip kHawkButterflyClips[] = {{0, 6, 0, 6},   {1, 6, 7, 8},   {2, 6, 9, 15},  {3, 6, 16, 23},
                                                     {4, 6, 24, 29}, {5, 6, 15, 15}, {6, 6, 16, 29}, {7, 6, 29, 29}};
 inline constexpr ActorClip kHawkPeacockClips[] = {{0, 7, 0, 4}, {1, 7, 5, 15}, {2, 7, 16, 24}, {3, 7, 25, 29}};
-struct FigureClips {
-  const ActorClip* clips;
-  int count;
-};
-inline constexpr FigureClips kHawkFigureClips[] = {
-    {kHawkCockClips, 3}, {kHawkDogClips, 6}, {kHawkButterflyClips, 8}, {kHawkPeacockClips, 4}};
-struct FigureClipEnd {
-  int figure;  // in kHawkFigures
-  int state;
-  int next;
-};
-inline constexpr FigureClipEnd kHawkFigureClipEnds[] = {
-    {0, 2, 0}, {1, 2, 3}, {2, 1, 2}, {2, 3, 2}, {2, 4, 2}, {2, 6, 7}, {3, 1, 2},
+inline constexpr FigureClipEnd kHawkCockClipEnds[] = {{2, 0}};
+inline constexpr FigureClipEnd kHawkDogClipEnds[] = {{2, 3}};
+inline constexpr FigureClipEnd kHawkButterflyClipEnds[] = {{1, 2}, {3, 2}, {4, 2}, {6, 7}};
+inline constexpr FigureClipEnd kHawkPeacockClipEnds[] = {{1, 2}};
+
+// The four figures in the order clicks and the avatar meet them.
+inline constexpr StoryFigure kHawkFigures[] = {
+    {4, 4, 47, 91, -30, 100, 0, 6, 1, 21, 4, -1, kHawkCockClips, 3, kHawkCockClipEnds, 1},  // the cock: Cock
+    // the dog: Dog01 (notices by its own rule)
+    {5, 5, 419, 209, -100, 140, 1, 3, -1, -1, -1, -1, kHawkDogClips, 6, kHawkDogClipEnds, 1},
+    // the butterfly: Butterfly
+    {6, 6, 1282, 189, -130, 60, 2, 7, -1, -1, -1, 3, kHawkButterflyClips, 8, kHawkButterflyClipEnds, 4},
+    {7, 7, 1532, 85, -40, 60, 3, 18, -1, -1, -1, -1, kHawkPeacockClips, 4, kHawkPeacockClipEnds, 1},  // PeaCock
 };
 constexpr int kHawkDogFigure = 1;  // repeats its talking clip while told to
 constexpr int kHawkDogTalkState = 3;

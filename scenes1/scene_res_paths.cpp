@@ -54,4 +54,5 @@ Scenes1State& TheScenes1State() {
 void ResetScenes1State() {
   Scenes1State& state = TheScenes1State();
   for (ResPathTable* table : {&state.publicPaths, &state.hawk, &state.bear, &state.frog}) table->Free();
+  state.bearHmCycles = 0;
 }

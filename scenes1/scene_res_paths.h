@@ -42,6 +42,7 @@ struct Scenes1State {
   ResPathTable hawk;
   ResPathTable bear;
   ResPathTable frog;
+  int bearHmCycles = 0;  // the bear's "hm" cycles shown in this run
 };
 Scenes1State& TheScenes1State();
 void ResetScenes1State();

@@ -39,6 +39,7 @@ bool RunStoryRows(const StoryTable& table, int& step, StoryStage& stage) {
   }
   if (RowNarrationPath(table, step, path, kPathSize)[0]) stage.Play(path);
   stage.Pose(row.avatar, row.guide, row.figureState);
+  if (row.actions) stage.Act(row.actions);
   if (row.stopEffect && stage.IsPlaying(row.stopEffect)) stage.Remove(row.stopEffect);
   if (row.effect) stage.Play(row.effect);
   ++step;

@@ -19,6 +19,8 @@ class StoryStage {
   // The pause between narrations; true once it has passed.
   virtual bool PauseElapsed() = 0;
   virtual void Pose(int avatar, int guide, int figureState) = 0;
+  // A row's own steps, after its poses.
+  virtual void Act(unsigned actions) {}
 };
 
 // The program path of row `row`'s narration (empty when it has none).

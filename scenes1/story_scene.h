@@ -82,6 +82,9 @@ struct StorySceneData {
   int gameHelpCount = 0;
   // What the guide says when it offers the game (its Yes and No wait for it).
   const char* guideOfferNarration = nullptr;
+  // A second press on a retelling figure opens its lesson with the avatar
+  // and the guide as they are (else they stand and turn to walk along).
+  bool retellPressKeepsPoses = false;
 };
 
 // Starts a clip (no clip: no frames) in the actor's record and its sprite.
@@ -156,9 +159,23 @@ class CStoryScene : public CObject {
   virtual bool HandlePress(int x, int y);
   ClickFlags ClickFlagsAt(int x, int y) const;
   BOOL PauseElapsed();
+  // One frame of any table on this scene; true when its closing row has run.
+  bool RunRows(const StoryTable& table, int& step);
+  // A row's own steps (StoryRow::actions), as the scene defines them.
+  virtual void OnRowActions(unsigned actions) {}
   // A figure takes a state (and the clip that goes with it).
   void FigureTo(int figure, int state);
+  // The same even when it already has the state: its clip starts again.
+  void SetFigureState(int figure, int state);
   int FigureOfStory(int story) const;
+  // The sprite of a figure's current clip.
+  int FigureSprite(int figure) const;
+  // Draws one figure and steps it; at the end of its clip the scene's
+  // rule, else its table's end, its queued state or the clip again.
+  void DrawStoryFigure(int figure, uint32_t now, bool draw = true);
+  void EndFigureClip(int figure);
+  // The clip again from its first frame.
+  void LoopFigureClip(int figure);
 
   // ---- Panels (story_scene_panels.cpp) ----
   void OpenQuestionPanel(int story);
@@ -212,6 +229,7 @@ class CStoryScene : public CObject {
   struct FigureRecord {
     CActorAnim anim;
     RECT hotSpot{};
+    int sprite = -1;  // of its current clip; -1 the figure's own
   };
   std::vector<FigureRecord> m_figures;
   // Where the panels, the menu and the score bar are in the sprite list.
@@ -354,6 +372,8 @@ class CStoryScene : public CObject {
   // A piece of a frame: `srcX`, `srcY` from the frame's top-left.
   void DrawPiece(int sprite, int frame, int srcX, int srcY, int w, int h, int dstX, int dstY);
   void DrawStoryFigures(uint32_t now);
+  // The avatar has come near a figure whose story is not yet told.
+  void StartFigureStory(int figure);
   uint32_t Now() const { return m_dwNow; }
 
  private:

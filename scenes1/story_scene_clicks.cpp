@@ -39,19 +39,22 @@ ClickFlags CStoryScene::ClickFlagsAt(int x, int y) const {
 }
 
 bool CStoryScene::HandlePress(int x, int y) {
+  if (OnScenePress(x, y)) return true;
   switch (TakerOf(ClickFlagsAt(x, y))) {
     case ClickTaker::Retell: {
       const int figure = FigureOfStory(m_nStoryId);
       if (figure < 0) return true;
       RECT frame;
-      GetFrameScreenRect(&frame, m_figures[size_t(figure)].hotSpot, m_data.figures[figure].sprite);
+      GetFrameScreenRect(&frame, m_figures[size_t(figure)].hotSpot, FigureSprite(figure));
       if (!frame.Contains(x, y)) return true;
       // Twice on the figure: no need to hear it all again.
       m_nQuestionStory = m_nStoryId;
       m_bRetellPending = 0;
       m_nStoryId = 0;
-      AvatarTo(kAvatarStandRight);
-      GuideTo(kGuideWalkRight);
+      if (!m_data.retellPressKeepsPoses) {
+        AvatarTo(kAvatarStandRight);
+        GuideTo(kGuideWalkRight);
+      }
       OpenLesson(m_data.figures[figure].model);
       return false;
     }
@@ -107,10 +110,12 @@ bool CStoryScene::HandlePress(int x, int y) {
   }
   if (m_bStoryActive) return true;
   for (int i = 0; i < m_data.figureCount; ++i) {
-    RECT frame;
-    GetFrameScreenRect(&frame, m_figures[size_t(i)].hotSpot, m_data.figures[i].sprite);
-    if (!frame.Contains(x, y)) continue;
     const StoryFigure& fig = m_data.figures[i];
+    // Figures without a lesson of their own are no buttons.
+    if (fig.story == kNoStory || fig.model < 0) continue;
+    RECT frame;
+    GetFrameScreenRect(&frame, m_figures[size_t(i)].hotSpot, FigureSprite(i));
+    if (!frame.Contains(x, y)) continue;
     // A figure whose story has not been told yet waits for the avatar.
     if (!m_progress[size_t(fig.progressFlag)]) return false;
     m_bRetellPending = 1;
@@ -129,20 +134,24 @@ void CStoryScene::RunProximityTriggers(const std::vector<bool>& skipped) {
   for (int i = 0; i < m_data.figureCount; ++i) {
     if (m_bStoryActive || m_bRetellPending || (size_t(i) < skipped.size() && skipped[size_t(i)])) continue;
     const StoryFigure& fig = m_data.figures[i];
+    if (fig.story == kNoStory) continue;
     FigureRecord& rec = m_figures[size_t(i)];
     const int left = rec.hotSpot.left;
     const bool inside = m_nAvatarX > left + fig.windowFrom && m_nAvatarX < left + fig.windowTo;
-    if (inside && !m_progress[size_t(fig.progressFlag)]) {
-      m_progress[size_t(fig.progressFlag)] = 1;
-      m_bStoryActive = 1;
-      m_nStoryId = fig.story;
-      m_nStoryStep = 0;
-      AutoWalkStart();
-    }
+    if (inside && !m_progress[size_t(fig.progressFlag)]) StartFigureStory(i);
     if (inside) {
       if (fig.noticingState >= 0 && m_nStoryId != fig.story) FigureTo(i, fig.noticingState);
     } else if (rec.anim.m_nQueuedState == -1 && m_nStoryId != fig.story) {
-      rec.anim.m_nQueuedState = 0;
+      rec.anim.m_nQueuedState = fig.idleState;
     }
   }
+}
+
+void CStoryScene::StartFigureStory(int figure) {
+  const StoryFigure& fig = m_data.figures[figure];
+  m_progress[size_t(fig.progressFlag)] = 1;
+  m_bStoryActive = 1;
+  m_nStoryId = fig.story;
+  m_nStoryStep = 0;
+  AutoWalkStart();
 }

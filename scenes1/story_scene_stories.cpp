@@ -20,6 +20,7 @@ class SceneStage final : public StoryStage {
     if (guide != kKeepPose) scene_.GuideTo(guide);
     if (figureState != kKeepPose && figure_ >= 0) scene_.FigureTo(figure_, figureState);
   }
+  void Act(unsigned actions) override { scene_.OnRowActions(actions); }
 
  private:
   CStoryScene& scene_;
@@ -42,6 +43,11 @@ int CStoryScene::RunStoryStep(int storyId, uint32_t) {
   if (!table) return 1;
   SceneStage stage(*this, storyId);
   return RunStoryRows(*table, m_nStoryStep, stage) ? 1 : 0;
+}
+
+bool CStoryScene::RunRows(const StoryTable& table, int& step) {
+  SceneStage stage(*this, table.story);
+  return RunStoryRows(table, step, stage);
 }
 
 void CStoryScene::RunRetell(uint32_t) {
@@ -76,39 +82,86 @@ int CStoryScene::FigureOfStory(int story) const {
 void CStoryScene::FigureTo(int figure, int state) {
   if (figure < 0 || size_t(figure) >= m_figures.size()) return;
   if (m_figures[size_t(figure)].anim.m_nState == state) return;
+  SetFigureState(figure, state);
+}
+
+void CStoryScene::SetFigureState(int figure, int state) {
+  if (figure < 0 || size_t(figure) >= m_figures.size()) return;
   m_figures[size_t(figure)].anim.m_nState = state;
   SetFigureAnim(figure);
 }
 
+int CStoryScene::FigureSprite(int figure) const {
+  const int own = m_figures[size_t(figure)].sprite;
+  return own >= 0 ? own : m_data.figures[figure].sprite;
+}
+
 void CStoryScene::SetFigureAnim(int figure) {
-  CActorAnim& anim = m_figures[size_t(figure)].anim;
-  CSprite* sprite = Sprite(m_data.figures[figure].sprite);
+  FigureRecord& rec = m_figures[size_t(figure)];
+  CActorAnim& anim = rec.anim;
+  const StoryFigure& fig = m_data.figures[figure];
+  if (fig.clips) {
+    const ActorClip* clip = FindClip(fig.clips, fig.clipCount, anim.m_nState);
+    if (clip) rec.sprite = clip->sprite;
+    ApplyClip(anim, clip, Sprite(FigureSprite(figure)));
+    return;
+  }
+  CSprite* sprite = Sprite(fig.sprite);
   const int last = sprite && !sprite->IsEmpty() ? sprite->m_nFrameCount - 1 : -1;
-  const ActorClip whole{anim.m_nState, m_data.figures[figure].sprite, last >= 0 ? 0 : -1, last};
+  const ActorClip whole{anim.m_nState, fig.sprite, last >= 0 ? 0 : -1, last};
   ApplyClip(anim, &whole, sprite);
 }
 
 void CStoryScene::DrawStoryFigures(uint32_t now) {
-  for (size_t i = 0; i < m_figures.size(); ++i) {
-    FigureRecord& f = m_figures[i];
-    CSprite* s = Sprite(m_data.figures[i].sprite);
-    if (!s || s->IsEmpty() || !m_pBackBuffer || f.anim.m_nFrame < 0) continue;
-    s->DrawFrame(m_pBackBuffer, f.anim.m_nFrame, f.hotSpot.left - m_nScrollX, f.hotSpot.top);
-    if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) continue;
-    s->m_dwLastStep = now;
-    if (++f.anim.m_nFrame > f.anim.m_nLoopLast) {
-      if (OnFigureClipEnd(int(i))) {
-        // the scene's own rule has set the figure's next frames
-      } else if (f.anim.m_nQueuedState >= 0) {
-        f.anim.m_nState = f.anim.m_nQueuedState;
-        f.anim.m_nQueuedState = -1;
-        SetFigureAnim(int(i));
-      } else {
-        f.anim.m_nFrame = f.anim.m_nLoopFirst;
-      }
+  for (int i = 0; i < int(m_figures.size()); ++i) DrawStoryFigure(i, now);
+}
+
+void CStoryScene::DrawStoryFigure(int figure, uint32_t now, bool draw) {
+  if (figure < 0 || size_t(figure) >= m_figures.size()) return;
+  FigureRecord& f = m_figures[size_t(figure)];
+  const StoryFigure& fig = m_data.figures[figure];
+  const int sprite = FigureSprite(figure);
+  // The hot spot follows the sprite of the current clip.
+  GetSpriteRect(&f.hotSpot, sprite, fig.worldX, fig.worldY);
+  CSprite* s = Sprite(sprite);
+  if (!s || s->IsEmpty() || f.anim.m_nFrame < 0) {
+    // A figure that cannot be drawn still goes on to what is queued for it,
+    // so that its story and sounds follow as they would.
+    if (f.anim.m_nQueuedState >= 0 && f.anim.m_nQueuedState != f.anim.m_nState) {
+      const int next = f.anim.m_nQueuedState;
+      f.anim.m_nQueuedState = -1;
+      SetFigureState(figure, next);
     }
-    s->m_nFrame = f.anim.m_nFrame;
+    return;
   }
+  if (draw && m_pBackBuffer) s->DrawFrame(m_pBackBuffer, f.anim.m_nFrame, fig.worldX - m_nScrollX, fig.worldY);
+  if (now - s->m_dwLastStep <= uint32_t(std::max(1, s->m_nFrameDelay))) return;
+  s->m_dwLastStep = now;
+  if (++f.anim.m_nFrame > f.anim.m_nLoopLast && !OnFigureClipEnd(figure)) EndFigureClip(figure);
+  s->m_nFrame = f.anim.m_nFrame;
+}
+
+void CStoryScene::EndFigureClip(int figure) {
+  FigureRecord& f = m_figures[size_t(figure)];
+  const StoryFigure& fig = m_data.figures[figure];
+  for (int i = 0; i < fig.clipEndCount; ++i) {
+    if (fig.clipEnds[i].state == f.anim.m_nState) {
+      SetFigureState(figure, fig.clipEnds[i].next);
+      return;
+    }
+  }
+  if (f.anim.m_nQueuedState >= 0) {
+    const int next = f.anim.m_nQueuedState;
+    f.anim.m_nQueuedState = -1;
+    SetFigureState(figure, next);
+    return;
+  }
+  LoopFigureClip(figure);
+}
+
+void CStoryScene::LoopFigureClip(int figure) {
+  CActorAnim& anim = m_figures[size_t(figure)].anim;
+  anim.m_nFrame = anim.m_nLoopFirst;
 }
 
 bool CStoryScene::GameAvailable() const { return m_progress[size_t(MiddleStoryFlag())] != 0; }

@@ -5,7 +5,7 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "scenes2/goose_scene_layout.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/goose_game.h"
 #include "scenes2/scenes2_state.h"
 #include "shell/main_wnd.h"
 

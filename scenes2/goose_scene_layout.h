@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/types.h"
+#include "scenes2/goose_game_layout.h"
 #include "scenes2/second_series_layout.h"
 
 namespace goose {
@@ -55,9 +56,9 @@ inline constexpr scene2::SpriteFile kSprites[kGooseSpriteCount] = {
     {kGooseSpriteFolder, "q02.rr", 0, false, false, 4},
     {kGooseSpriteFolder, "sq.rr", 0, false, false, 38},
     {kGooseSpriteFolder, "tu.rr", 0, false, false, 61},
-    {kGooseGameSpriteFolder, "er.rr", 0, true, true, 54},
+    {kGooseGameSpriteFolder, "er.rr", 0, true, true, goose_game::kGoslingFrames},
     {kGooseSpriteFolder, "m-er.rr", 0, false, false, 16},
-    {kGooseGameSpriteFolder, "shadow.rr", 0, true, true, 54},
+    {kGooseGameSpriteFolder, "shadow.rr", 0, true, true, goose_game::kGoslingFrames},
 };
 
 // The gosling's frames ("er.rr", and "shadow.rr" under it).

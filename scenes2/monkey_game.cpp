@@ -296,12 +296,9 @@ void CMonkeyGame::EndGame(bool won) {
   CMainWnd& w = *m_pMainWnd;
   Stop();
   w.m_currentUser.options[0] = 0;  // the fox is not shown at the scene's entry any more
-  w.m_bPopSubMode = 1;
-  w.m_bMiniGameOver = 1;
-  w.m_bMiniGameWon = won ? 1 : 0;
   m_nEndReason = 0;
   m_nSeconds = 0;
-  AdjustSceneScore(w.m_currentUser, kSceneScoreIndex, won ? kScoreStep : -kScoreStep);
+  HandGameResultToScene(w, kSceneScoreIndex, won, kScoreStep);
 }
 
 void CMonkeyGame::OnMouseMove(int, int x, int y) {

@@ -13,6 +13,13 @@ void AdjustSceneScore(CurrentUser& user, int scene, int delta) {
   score = uint16_t(std::clamp(int(score) + delta, 0, int(kMaxSceneScore)));
 }
 
+void HandGameResultToScene(CMainWnd& wnd, int scene, bool won, int step) {
+  wnd.m_bPopSubMode = 1;
+  wnd.m_bMiniGameOver = 1;
+  wnd.m_bMiniGameWon = won ? 1 : 0;
+  AdjustSceneScore(wnd.m_currentUser, scene, won ? step : -step);
+}
+
 void DrawSceneScoreBars(CMainWnd& wnd) {
   CSprite* icons = wnd.m_pSharedSprite[SpriteScoreBar].get();
   if (!icons || icons->IsEmpty()) return;

@@ -4,5 +4,5 @@
 
 #include "scenes2/fox_scene.h"
 #include "scenes2/goose_scene.h"
-#include "scenes2/mini_games.h"
+#include "scenes2/goose_game.h"
 #include "scenes2/monkey_game.h"

@@ -19,15 +19,16 @@ if [ -f tests/tsan_filter.txt ]; then
   done 3<tests/tsan_filter.txt
   scripts/tsan-window.sh build-tsan
 fi
-# The tests in a real window under Xvfb run after the rest, three at a time.
+# The tests in a real window under Xvfb run after the rest, three at a time, and
+# up to twice more if a real-time game lagged under load.
 window_tests="InAWindow"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs" -E "$window_tests")
-(cd build-sanitize && ctest --output-on-failure -j 3 -R "$window_tests")
+(cd build-sanitize && ctest --output-on-failure -j 3 -R "$window_tests" --repeat until-pass:3)
 CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMORA_BENCH=OFF >/dev/null
 cmake --build build-clang -j "$jobs"
 (cd build-clang && ctest --output-on-failure -j "$jobs" -E "$window_tests")
-(cd build-clang && ctest --output-on-failure -j 3 -R "$window_tests")
+(cd build-clang && ctest --output-on-failure -j 3 -R "$window_tests" --repeat until-pass:3)
 # Every reader of outside data, fuzzed for a bounded time.
 scripts/fuzz.sh

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
@@ -35,7 +36,7 @@ TEST(GooseSceneRun, TheStoryFromItsStartThroughTheGameToTheRightEndAndTheStartSc
   const std::string shots = run.Path("");
   const std::vector<std::string> names = {"question", "game", "replay", "final", "dragonfly", "home"};
   std::string s = kWaitThroughIntros + kStopTheStartTour + kFirstListedName + kGameButton + "wait 1000\n";
-  s += kThroughTheGooseToItsGame + "shot " + shots + "game.png\n" + kWinTheGooseGame;
+  s += kUpToTheGooseGameQuestion + kAnswerTheGooseGameYes + WinTheGooseGame(shots + "game.png");
   s += "wait 20000\nshot " + shots + "replay.png\n" + kDeclineTheGooseReplay + "wait 30000\nshot " + shots +
        "final.png\n" + kWalkOnFromTheGooseFinal + "wait 20000\nshot " + shots + "dragonfly.png\nwait 70000\nshot " +
        shots + "home.png\nquit\n";

@@ -21,6 +21,7 @@
 #include "scenes2/monkey_game_layout.h"
 #include "shell/main_wnd_layout.h"
 #include "shell/user_screen_layout.h"
+#include "tests/support/goose_game_steps.h"
 #include "tests/support/monkey_game_steps.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
@@ -219,8 +220,12 @@ inline std::string GooseSound(const std::string& name) { return Sound("..\\Wav\\
 // goes home by the menu.
 inline Stage GooseScene(Games games) {
   Stage s{"the goose scene", Until(Mode(ModeGoose)) + Wait(2500) + Shot("goose"), {}, "goose"};
-  s.script += steps::kThroughTheGooseToItsGame + Shot("goosegame") +
-              (games == Games::Won ? steps::kWinTheGooseGame : steps::kLoseTheGooseGame);
+  // The game won by the recorded pointer, from the yes that takes it up, or
+  // lost by its menu's way back to the story.
+  s.script += steps::kUpToTheGooseGameQuestion + steps::kAnswerTheGooseGameYes +
+              (games == Games::Won ? steps::WinTheGooseGame("goosegame.png")
+                                   : steps::kWaitThroughTheGooseHandOver + Shot("goosegame") + Wait(3000) +
+                                         steps::kLoseTheGooseGame + Wait(500));
   s.script += Wait(20000) + steps::kDeclineTheGooseReplay + Wait(30000) + steps::kWalkOnFromTheGooseFinal + Wait(95000);
   s.shows = {GooseSound("d1_01.wav"), GooseSound("D2_07.wav"),          Mode(ModeGoose, SubMiniGame),
              Mode(ModeGoose),         Sound("..\\Wav\\public\\q1.wav"), GooseSound("D3_01.wav"),

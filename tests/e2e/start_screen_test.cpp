@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/goose_game_steps.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"

@@ -57,6 +57,16 @@ std::string KeyOfMissingLine(const std::string& line) {
   return Key(resolved.generic_string());
 }
 
+// The files a run's "sound ..\\wav\\a.wav loop=0 music=0" lines name, in order.
+std::vector<std::string> SoundKeys(const std::vector<std::string>& soundLines) {
+  std::vector<std::string> keys;
+  for (const std::string& line : soundLines) {
+    const std::string path = line.substr(0, line.find(' ', std::string("sound ").size()));
+    keys.push_back(KeyOfMissingLine("missing " + path.substr(std::string("sound ").size())));
+  }
+  return keys;
+}
+
 std::vector<std::string> FilesOf(const std::string& tree) {
   std::vector<std::string> files;
   for (const auto& e : fs::recursive_directory_iterator(tree)) {
@@ -141,7 +151,7 @@ std::string ScenesPlaythrough() {
 std::string LessonPlaythrough() {
   using steps::ClickAt;
   return steps::kWaitThroughIntros + steps::kStopTheStartTour + "type anna\n" + ClickAt(kUserScreenRects[CtlTeach]) +
-         "wait 1000\n" + ClickAt(standin::Button(0, 0)) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
+         "wait 1000\n" + ClickAt(kModelTable[ModelDog01].icon) + "wait 1000\n" + ClickAt(kStepTileRects[0]) + "wait 3000\n" +
          ClickAt(kStepTileRects[1]) + "wait 3000\n" + ClickAt(kTeachRects[CtlPlay]) + "wait 20000\n" +
          ClickAt(kTeachRects[CtlNextPage]) + "wait 500\n" + ClickAt(kTeachRects[CtlMenu]) + "wait 800\n" +
          ClickAt(kTeachRects[CtlChart]) + "wait 500\n" + ClickAt(kTeachRects[CtlChartBack]) + "wait 300\n" +
@@ -213,6 +223,7 @@ std::string WriteUserFileOfBytes(const std::string& home, size_t size) {
 struct Reference {
   std::set<std::string> opened;
   std::vector<std::string> modes;
+  std::vector<std::string> sounds;
   std::string fault;  // why the whole tree's run cannot serve
 };
 
@@ -227,6 +238,7 @@ Reference RunOnTheWholeTree(const std::string& script) {
   const int status = run.Run(script, GiveUpAtQuestions(), kRunLimitSeconds);
   r.opened = watch.Stop();
   r.modes = run.TraceLinesStartingWith("mode ");
+  r.sounds = SoundKeys(run.TraceLinesStartingWith("sound "));
   const auto missing = run.TraceLinesStartingWith("missing ");
   if (status != 0) r.fault = "exit status " + std::to_string(status);
   if (!watch.Ok()) r.fault = "the files opened could not be watched";
@@ -292,8 +304,17 @@ TEST_P(DamagedTreeRun, NeverCrashesOrHangsAndTracesTheDamagedFilesItReaches) {
     std::set<std::string> missing;
     for (const std::string& line : run.TraceLinesStartingWith("missing ")) missing.insert(KeyOfMissingLine(line));
     // A damaged file counts when this run opened it; a removed one, when the
-    // run took the whole tree's way through the screens and that run opened it.
-    const bool sameWay = run.TraceLinesStartingWith("mode ") == whole.modes;
+    // run took the whole tree's way and that run opened it.
+    // The same way means the same screens and, but for the damaged files
+    // themselves, the same sounds: a removed narration may cut a story short
+    // and leave the files after it untried.
+    const auto undamaged = [&damaged](std::vector<std::string> keys) {
+      keys.erase(std::remove_if(keys.begin(), keys.end(), [&damaged](const std::string& k) { return damaged.count(k); }),
+                 keys.end());
+      return keys;
+    };
+    const bool sameWay = run.TraceLinesStartingWith("mode ") == whole.modes &&
+                         undamaged(SoundKeys(run.TraceLinesStartingWith("sound "))) == undamaged(whole.sounds);
     // Without its "Teach.ini" the lesson screen knows none of the lessons'
     // files, so it cannot be asked to try the removed ones.
     const bool lessonsKnown = !damaged.count(kLessonIndex);

@@ -5,6 +5,7 @@
 // start screen; shots along the way, and no file missing.
 #include <filesystem>
 
+#include "engine/surfaces.h"
 #include "platform/system.h"
 #include "tests/scenes2/goose_scene_fixture.h"
 #include "tests/support/trace_capture.h"

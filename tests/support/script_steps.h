@@ -8,7 +8,6 @@
 #include "lessons/teach_screen_layout.h"
 #include "platform/types.h"
 #include "scenes2/fox_scene_layout.h"
-#include "shell/standin_screen.h"
 #include "shell/user_screen_layout.h"
 
 namespace steps {
@@ -67,7 +66,7 @@ inline const std::string kWalkThroughTheFarmyard = WalkThroughTheFarmyard();
 // The walk ends soon after the fox scene begins.
 inline std::string WalkHawkToFox() {
   std::string s = kWalkThroughTheFarmyard;
-  for (int i = 0; i < 100; ++i) s += "click 600 300\nwait 1000\n";
+  for (int i = 0; i < 150; ++i) s += "click 600 300\nwait 1000\n";
   return s;
 }
 inline const std::string kWalkHawkToFox = WalkHawkToFox();
@@ -84,17 +83,16 @@ inline std::string ThroughTheFoxToTheGoose() {
 }
 inline const std::string kThroughTheFoxToTheGoose = ThroughTheFoxToTheGoose();
 
-// The goose game, as it is now: a click wins or loses its round.
-inline const std::string kWinTheGooseGame = ClickAt(standin::Button(0, 1));
-inline const std::string kLoseTheGooseGame = ClickAt(standin::Button(1, 1));
-
 // The goose scene, from its start: the pointer rests at the right edge, the
 // walker meets the stork and the turtle, swims out on the pond as the
 // gosling, and the game's question waits there; yes, and the scene hands
-// over to the goose game.
+// over to the goose game (tests/support/goose_game_steps.h plays it).
+inline const std::string kUpToTheGooseGameQuestion = "move 620 300\nwait 100000\n";
 inline const std::string kAnswerTheGooseGameYes = ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes);
+// The scene's six narrations before it hands over take about 34 s.
+inline const std::string kWaitThroughTheGooseHandOver = "wait 35000\n";
 inline const std::string kThroughTheGooseToItsGame =
-    "move 620 300\nwait 100000\n" + kAnswerTheGooseGameYes + "wait 30000\n";
+    kUpToTheGooseGameQuestion + kAnswerTheGooseGameYes + kWaitThroughTheGooseHandOver;
 // Back from the game: the replay question declined, and the final
 // question passed by with the pointer at the right edge again.
 inline const std::string kDeclineTheGooseReplay = ClickAt(scene2::kYesNoQuestions[scene2::QuestionReplay].no);
