@@ -15,24 +15,12 @@
 
 #include "bench/child_process.h"
 
-
 namespace {
 
-struct Usage {
-  double cpuSeconds = 0;
-  double peakMegabytes = 0;
-};
+using benchproc::Usage;
 
 Usage RunChild(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  Usage u;
-  const pid_t pid = benchproc::Spawn(args, env);
-  if (pid < 0) return u;
-  int status = 0;
-  rusage r{};
-  wait4(pid, &status, 0, &r);
-  u.cpuSeconds = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-  u.peakMegabytes = double(r.ru_maxrss) / 1024.0;
-  return u;
+  return benchproc::RunToEnd(args, env);
 }
 
 const std::string& Tree() {
@@ -49,8 +37,9 @@ const std::string& Tree() {
 void BM_MinuteOfProgramTime(benchmark::State& state) {
   Usage u;
   for (auto _ : state) {
-    u = RunChild({VELMORA_BINARY}, {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=/tmp/velmora-bench-home",
-                                    "VELMORA_SCRIPT=/tmp/velmora-bench-script.txt"});
+    u = RunChild({VELMORA_BINARY},
+                 {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=/tmp/velmora-bench-home",
+                  "VELMORA_SCRIPT=/tmp/velmora-bench-script.txt"});
   }
   state.counters["cpu_s"] = u.cpuSeconds;
   state.counters["peak_MB"] = u.peakMegabytes;

@@ -25,7 +25,8 @@ const std::string& SpritePath() {
   static const std::string path = [] {
     const std::string p = "/tmp/velmora-bench-sprite.rr";
     const std::vector<uint8_t> bytes = MakeDemoSprite(p, kFrames, kSide, kSide, DemoPaletteKind::Story);
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return p;
   }();
   return path;

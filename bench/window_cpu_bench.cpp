@@ -30,23 +30,6 @@ namespace {
 constexpr int kMeasureSeconds = 10;
 std::string g_binary = VELMORA_BINARY;
 
-// utime + stime of a process, in clock ticks.
-long long CpuTicks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const size_t close = text.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::istringstream fields(text.substr(close + 2));
-  std::string f;
-  long long utime = 0;
-  long long stime = 0;
-  for (int i = 3; i <= 15 && fields >> f; ++i) {
-    if (i == 14) utime = std::atoll(f.c_str());
-    if (i == 15) stime = std::atoll(f.c_str());
-  }
-  return utime + stime;
-}
-
 struct Xserver {
   pid_t pid = -1;
   std::string display;
@@ -62,7 +45,7 @@ Xserver StartXvfb() {
     close(fds[0]);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 2);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -120,11 +103,11 @@ Measured MeasureProgram(const std::vector<std::string>& env, int settleMs) {
   all.insert(all.end(), env.begin(), env.end());
   const pid_t program = benchproc::Spawn({g_binary}, all, true);
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-  const long long p0 = CpuTicks(program);
-  const long long x0 = CpuTicks(x.pid);
+  const long long p0 = benchproc::CpuTicks(program);
+  const long long x0 = benchproc::CpuTicks(x.pid);
   std::this_thread::sleep_for(std::chrono::seconds(kMeasureSeconds));
-  const long long p1 = CpuTicks(program);
-  const long long x1 = CpuTicks(x.pid);
+  const long long p1 = benchproc::CpuTicks(program);
+  const long long x1 = benchproc::CpuTicks(x.pid);
   const double ticks = double(sysconf(_SC_CLK_TCK)) * kMeasureSeconds;
   m.programPercent = 100.0 * double(p1 - p0) / ticks;
   m.serverPercent = 100.0 * double(x1 - x0) / ticks;
@@ -143,9 +126,10 @@ void BM_IdleXvfb(benchmark::State& state) {
   for (auto _ : state) {
     Xserver x = StartXvfb();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long long x0 = CpuTicks(x.pid);
+    const long long x0 = benchproc::CpuTicks(x.pid);
     std::this_thread::sleep_for(std::chrono::seconds(kMeasureSeconds));
-    m.serverPercent = 100.0 * double(CpuTicks(x.pid) - x0) / (double(sysconf(_SC_CLK_TCK)) * kMeasureSeconds);
+    m.serverPercent =
+        100.0 * double(benchproc::CpuTicks(x.pid) - x0) / (double(sysconf(_SC_CLK_TCK)) * kMeasureSeconds);
     Stop(x.pid);
   }
   Report(state, m);
@@ -169,18 +153,4 @@ BENCHMARK(BM_FullScreenVideo)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<char*> rest;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--binary=", 9) == 0) {
-      g_binary = argv[i] + 9;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
-  int count = int(rest.size());
-  benchmark::Initialize(&count, rest.data());
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return benchproc::RunBenchmarks(argc, argv, g_binary); }

@@ -124,7 +124,7 @@ art::Picture SceneRow(bool lit) {
   art::Picture p(w, h);
   art::DrawPanel(p, {0, 0, double(w), double(h)}, art::PanelKind::Wood);
   for (int i = 0; i < 5; ++i) {
-    const plat::Rect& r = kSceneButtonRects[i];
+    const plat::Rect& r = kSceneRowButtonRects[i];
     const art::Box b{double(r.left - kSceneRowRect.left) + 6, 4, double(W(r)) - 4, double(H(r)) - 4};
     art::RoundBox(p, b, 6, lit ? art::Rgb(255, 230, 120) : art::Rgb(240, 220, 170), art::kWoodDark, 2);
     art::DrawFigure(p, *kSceneIcons[i], b.Inset(4));

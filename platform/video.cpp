@@ -290,14 +290,17 @@ class AviSource {
       const AVFrame* f = soundFrame_.get();
       const int channels = std::min(2, std::max(1, f->ch_layout.nb_channels));
       if (!swr_) {
-        AVChannelLayout outLayout;
+        // A copy first releases what its target holds, so the target starts empty.
+        AVChannelLayout outLayout = {};
         av_channel_layout_default(&outLayout, channels);
-        AVChannelLayout inLayout;
+        AVChannelLayout inLayout = {};
         av_channel_layout_copy(&inLayout, &f->ch_layout);
         SwrContext* s = nullptr;
-        if (swr_alloc_set_opts2(&s, &outLayout, AV_SAMPLE_FMT_S16, f->sample_rate, &inLayout,
-                                AVSampleFormat(f->format), f->sample_rate, 0, nullptr) < 0 ||
-            swr_init(s) < 0) {
+        const int made = swr_alloc_set_opts2(&s, &outLayout, AV_SAMPLE_FMT_S16, f->sample_rate, &inLayout,
+                                             AVSampleFormat(f->format), f->sample_rate, 0, nullptr);
+        av_channel_layout_uninit(&inLayout);
+        av_channel_layout_uninit(&outLayout);
+        if (made < 0 || swr_init(s) < 0) {
           swr_free(&s);
           return;
         }

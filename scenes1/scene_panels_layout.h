@@ -37,7 +37,7 @@ inline constexpr plat::Rect kSceneMenuItemRects[kSceneMenuItems] = {
     {342, 218, 378, 262}, {378, 218, 416, 262}, {416, 218, 458, 262},
 };
 inline constexpr plat::Rect kSceneRowRect = {172, 256, 453, 303};
-inline constexpr plat::Rect kSceneButtonRects[5] = {
+inline constexpr plat::Rect kSceneRowButtonRects[5] = {
     {172, 256, 224, 303}, {228, 256, 280, 303}, {286, 256, 338, 303}, {344, 256, 396, 303}, {401, 256, 453, 303},
 };
 inline constexpr plat::Point kVolumePanelOrigin = {390, 252};

@@ -123,7 +123,7 @@ void CStoryScene::DrawSceneRow() {
   int x, y;
   ReadCursor(&x, &y);
   if (!kSceneRowRect.Contains(x, y)) return;
-  for (const RECT& b : kSceneButtonRects) {
+  for (const RECT& b : kSceneRowButtonRects) {
     if (!b.Contains(x, y)) continue;
     const int left = b.left - kSceneRowRect.left;
     DrawPiece(m_panel.menu, kMenuRowLitFrame, left + 6, 0, b.right - b.left + 7, b.bottom - b.top + 7, b.left + 6,
@@ -198,7 +198,7 @@ void CStoryScene::OnStoryMenuClick(int x, int y) {
   if (state >= MenuOpen && OnMenuItemClick(x, y)) return;
   if (state == MenuWithScenes && kSceneRowRect.Contains(x, y)) {
     for (int i = 0; i < 5; ++i) {
-      if (!kSceneButtonRects[i].Contains(x, y)) continue;
+      if (!kSceneRowButtonRects[i].Contains(x, y)) continue;
       // The scene's own button reloads nothing: the mode stays, the row too.
       m_pWnd->m_nScreenMode = kSceneButtonModes[i];
       return;

@@ -20,7 +20,7 @@ if [ -f tests/tsan_filter.txt ]; then
   scripts/tsan-window.sh build-tsan
 fi
 # The tests in a real window under Xvfb run after the rest, three at a time, and
-# up to twice more if their X server was lost or a real-time game lagged under load.
+# up to twice more if a real-time game lagged under load.
 window_tests="InAWindow"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"

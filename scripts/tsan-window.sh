@@ -26,8 +26,9 @@ trap cleanup EXIT
 
 "$build/velmora-demodata" "$work/data" >/dev/null
 
-# A free display of its own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# A free display of its own; -noreset, or the program, connecting just as the
+# last client before it leaves, can be dropped while the server resets.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 if [ ! -s "$work/display" ]; then

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "scenes2/monkey_game_layout.h"
 #include "shell/main_wnd_layout.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
+#include "tests/support/monkey_game_steps.h"
 #include "tests/support/script_steps.h"
 #include "tests/support/user_file_bytes.h"
 
@@ -96,23 +96,8 @@ TEST_F(FoxSceneRun, TheLeftEndTheSceneButtonsAndTheWayBackFromTheGoose) {
   ExpectNothingMissing();
 }
 
-// From the fox scene's start to the monkey game's question, answered yes:
-// the nest's introduction, the camera's pan to the swings, the game's.
-std::string ToTheMonkeyGame() {
-  return ToTheFoxScene() + "move 620 300\nwait 50000\n" + kParkThePointer + "wait 10000\n" +
-         ClickAt(scene2::kYesNoQuestions[scene2::QuestionGame].yes);
-}
-// Clicks high over the monkey, every 100 ms for `ms`: nothing in the story
-// steps before the game, the hand-over cut short, then in the game a jump
-// on the spot each time, up to the rider's seat on the first swing.
-std::string JumpOnTheSpot(int ms) {
-  std::string s = "move 30 20\n";
-  for (int t = 0; t < ms; t += 100) s += "click 30 20\nwait 100\n";
-  return s;
-}
-// The game's menu, then its way back to the story: lost at once.
-const std::string kGiveUpTheGame =
-    ClickAt(monkey::kMenuIconArea) + "wait 300\n" + ClickAt(kMenuItemRects[MenuStory]) + "wait 300\n";
+// From the fox scene's start to the monkey game's question, answered yes.
+std::string ToTheMonkeyGame() { return ToTheFoxScene() + kOnToTheMonkeyGame; }
 
 TEST_F(FoxSceneRun, TheMonkeyGameIsTakenUpPlayedAndWonAndTheStoryGoesOn) {
   const std::string shots = run_.Path("");

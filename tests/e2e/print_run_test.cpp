@@ -29,10 +29,6 @@ constexpr int kLesson = ModelHawk;  // the hawk's icon on the model map opens le
 constexpr int kSize65 = 2;
 constexpr int kCopies = 2;
 
-std::string Move(const plat::Rect& r) {
-  return "move " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
-}
-
 // From the start screen over the model map into the lesson, the tours of
 // both stopped (a key, a click); then each step
 // picture at 65 % with two copies, then the diagrams at 100 %.
@@ -42,7 +38,7 @@ std::string PrintingScript(const std::string& dialogShot) {
                   ClickAt(kModelTable[ModelHawk].icon) + "wait 1500\nclick 320 110\nwait 500\n";
   for (int i = 0; i < print_files::StepPictureCount(kLesson); ++i) {
     // The print-size page prints the thumbnail the pointer last rested on.
-    s += Move(kThumbnailRects[i]) + "wait 300\n" + ClickAt(kThumbnailRects[i]) + "wait 300\n" +
+    s += steps::MoveTo(kThumbnailRects[i]) + "wait 300\n" + ClickAt(kThumbnailRects[i]) + "wait 300\n" +
          ClickAt(kSizeTileRects[kSize65]) + "wait 200\n" + ClickAt(kTeachRects[CtlSizePrint]) + "wait 300\n";
     for (int c = 1; c < kCopies; ++c) s += ClickAt(printer_dialog::kCopiesPlus) + "wait 100\n";
     if (i == 0 && !dialogShot.empty()) s += "shot " + dialogShot + "\n";

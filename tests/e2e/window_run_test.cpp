@@ -4,11 +4,11 @@
 // (resting on each speaks its name) and each button's click does its job.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 
 #include "shell/user_screen_layout.h"
 #include "tests/support/program_run.h"
+#include "tests/support/window_player.h"
 #include "tests/support/xvfb.h"
 
 namespace {
@@ -37,40 +37,17 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
   }
   std::string Trace() const { return run_.Path("trace.txt"); }
 
-  // Where a point of the 640 x 480 picture is on the X screen: the picture
-  // scaled to fit the window with its aspect kept, centred.
-  plat::Point OnScreen(int px, int py) const {
-    const double scale = std::min(window_.Width() / 640.0, window_.Height() / 480.0);
-    const double left = window_.left + (window_.Width() - std::floor(640 * scale)) / 2;
-    const double top = window_.top + (window_.Height() - std::floor(480 * scale)) / 2;
-    return {int(left + (px + 0.5) * scale), int(top + (py + 0.5) * scale)};
-  }
-  void MoveTo(const plat::Rect& r) { MoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
-  void MoveTo(int px, int py) {
-    const plat::Point p = OnScreen(px, py);
-    x_->Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y));
-  }
-  void ClickAt(const plat::Rect& r) {
-    MoveTo(r);
-    x_->Xdotool("click 1");
-  }
+  // The pointer at a point or rectangle of the 640 x 480 picture.
+  void MoveTo(const plat::Rect& r) { Player().MoveTo(r); }
+  void MoveTo(int px, int py) { Player().MoveTo(px, py); }
+  void ClickAt(const plat::Rect& r) { Player().ClickAt(r); }
+  WindowPlayer Player() const { return WindowPlayer(*x_, window_, Trace()); }
   int After(const std::string& prefix, int from = -1) { return WaitForLine(Trace(), prefix, from); }
 
   // Starts the program, clicks through the three intro videos and stops the
   // start screen's guided tour; the trace line where the start screen began.
-  // A start that does not reach the start screen (a machine too busy to
-  // show the window in time) is tried once more.
   int StartAtTheStartScreen() {
-    int start = TryToReachTheStartScreen();
-    if (start < 0) {
-      // Once more on a new X server: a display another server also claims
-      // (a stale lock elsewhere on the machine) serves some clients only.
-      std::fprintf(stderr, "the start screen was not reached; once more. The program said: %s\n",
-                   program_ ? program_->Said().c_str() : "");
-      program_.reset();
-      x_ = std::make_unique<Xserver>();
-      start = TryToReachTheStartScreen();
-    }
+    const int start = TryToReachTheStartScreen();
     EXPECT_GE(start, 0) << (program_ ? program_->Said() : std::string());
     return start;
   }

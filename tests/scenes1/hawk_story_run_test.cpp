@@ -17,12 +17,7 @@
 
 namespace {
 
-// `n` presses at (x, y), a second apart, the pointer put back at `rest`.
-std::string PressEverySecond(int n, int x, int y, const std::string& rest) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "click " + std::to_string(x) + " " + std::to_string(y) + "\n" + rest + "wait 1000\n";
-  return s;
-}
+using steps::PressEverySecond;
 
 std::string Narration(const char* file) {
   return std::string("sound ") + kHawkNarrationFolder + file + " loop=0 music=0";

@@ -108,11 +108,11 @@ TEST_F(SceneMenuTest, APressBetweenItemsClosesTheMenu) {
 
 TEST_F(SceneMenuTest, TheScenesOwnButtonChangesNothingAndAnotherLeadsOn) {
   OpenMenu(MenuWithScenes);
-  const POINT own = Centre(kSceneButtonRects[0]);
+  const POINT own = Centre(kSceneRowButtonRects[0]);
   Hawk().HandlePress(own.x, own.y + 10);
   EXPECT_EQ(wnd_->m_nScreenMode, ModeHawk);
   EXPECT_EQ(Hawk().m_menu.m_nState, MenuWithScenes);
-  const POINT frog = Centre(kSceneButtonRects[2]);
+  const POINT frog = Centre(kSceneRowButtonRects[2]);
   Hawk().HandlePress(frog.x, frog.y + 10);
   EXPECT_EQ(wnd_->m_nScreenMode, ModeFrog);
 }

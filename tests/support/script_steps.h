@@ -12,6 +12,15 @@
 
 namespace steps {
 
+// `n` presses at (x, y), a second apart, the pointer put back at `rest` after each.
+inline std::string PressEverySecond(int n, int x, int y, const std::string& rest) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "click " + std::to_string(x) + " " + std::to_string(y) + "\n" + rest + "wait 1000\n";
+  return s;
+}
+inline std::string MoveTo(const plat::Rect& r) {
+  return "move " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
+}
 inline std::string ClickAt(const plat::Rect& r) {
   return "click " + std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2) + "\n";
 }
@@ -118,14 +127,14 @@ inline std::string ClickTheGuide(int walkerX, int scrollX = 0) {
 }
 // The main window's menu items and scene buttons (its rectangles).
 inline const std::string kMenuModels = ClickAt({175, 218, 220, 266});
-inline const std::string kMenuScenes = ClickAt({220, 218, 265, 266});
-inline const std::string kMenuHome = ClickAt({378, 218, 416, 266});
+inline constexpr plat::Rect kMenuScenesRect = {220, 218, 265, 266};
+inline const std::string kMenuScenes = ClickAt(kMenuScenesRect);
+inline constexpr plat::Rect kMenuHomeRect = {378, 218, 416, 266};
+inline const std::string kMenuHome = ClickAt(kMenuHomeRect);
 inline const std::string kMenuVolume = ClickAt({416, 218, 458, 266});
-inline std::string SceneButton(int b) {
-  const plat::Rect buttons[5] = {
-      {172, 267, 223, 315}, {228, 267, 279, 315}, {286, 267, 337, 315}, {344, 267, 395, 315}, {401, 267, 452, 315}};
-  return ClickAt(buttons[b]);
-}
+inline constexpr plat::Rect kSceneButtonRect[5] = {
+    {172, 267, 223, 315}, {228, 267, 279, 315}, {286, 267, 337, 315}, {344, 267, 395, 315}, {401, 267, 452, 315}};
+inline std::string SceneButton(int b) { return ClickAt(kSceneButtonRect[b]); }
 // From the fox scene's start (walker at 0) to the goose scene by the menu.
 inline const std::string kFoxToGooseByTheMenu =
     ClickTheGuide(0) + "wait 300\n" + kMenuScenes + "wait 300\n" + SceneButton(4) + "wait 300\n";

@@ -38,4 +38,15 @@ inline std::vector<uint8_t> OneNewUserFile(const std::string& name, uint16_t haw
   return b;
 }
 
+// The five scores of the first user in a user file's bytes (fewer when
+// the file is shorter).
+inline std::vector<int> FirstUsersScores(const std::vector<uint8_t>& b) {
+  std::vector<int> scores;
+  const size_t record = 16;
+  for (size_t i = 0; i < 5 && record + 25 + 2 * i < b.size(); ++i) {
+    scores.push_back(b[record + 24 + 2 * i] | (b[record + 25 + 2 * i] << 8));
+  }
+  return scores;
+}
+
 }  // namespace userbytes

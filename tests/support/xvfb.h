@@ -2,6 +2,18 @@
 // the pointer and keys driven from outside with xdotool. Each server picks
 // a free display itself (Xvfb -displayfd) and keeps its screen in a file
 // (-fbdir), so a test can look at what is on it.
+//
+// Two things made the program miss a freshly started server now and then:
+//  - By default an X server resets itself whenever its last client leaves,
+//    and a client that connects during the reset is dropped before its
+//    setup is answered. A probe, a pointer move or the previous program
+//    leaving just before the program starts is such a last client, so the
+//    program's first connection fell into the reset and it found no
+//    display. The servers run with -noreset.
+//  - A display number chosen beforehand and then given to Xvfb can be
+//    chosen by another test at the same moment. Xvfb's own choice takes
+//    the first number whose sockets it can bind, which no two servers can
+//    both do.
 #pragma once
 #include <fcntl.h>
 #include <signal.h>
@@ -22,11 +34,9 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
 
-// Window runs take their turn, one at a time in a build tree: a program in
-// a window drawing through a software GL beside a whole test run in
-// parallel would make their timing a matter of the machine's load.
 // Window runs take turns, a few at a time in a build tree: programs in
 // windows drawing through a software GL beside a whole test run in
 // parallel would make their timing a matter of the machine's load.
@@ -61,7 +71,6 @@ class WindowRunTurn {
 class Xserver {
  public:
   explicit Xserver(plat::Point size = {1280, 1024}) : size_(size) {
-    const std::string number = ":" + std::to_string(FreeDisplayNumber());
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
@@ -71,7 +80,7 @@ class Xserver {
       ::close(fds[0]);
       const int null = ::open("/dev/null", O_WRONLY);
       ::dup2(null, 2);
-      ::execlp("Xvfb", "Xvfb", number.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", screen.c_str(), "-fbdir",
                dir_.Path().c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -95,6 +104,7 @@ class Xserver {
   Xserver& operator=(const Xserver&) = delete;
 
   bool Up() const { return !display_.empty(); }
+  pid_t Pid() const { return pid_; }
   const std::string& Display() const { return display_; }
   plat::Point Size() const { return size_; }
 
@@ -115,6 +125,15 @@ class Xserver {
 
   // The colour of a screen pixel, read from the server's screen file.
   std::optional<plat::Color> PixelAt(int x, int y) const {
+    const RgbImage screen = Screen();
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return std::nullopt;
+    const uint8_t* p = screen.At(x, y);
+    return plat::Color{p[0], p[1], p[2]};
+  }
+
+  // The whole screen as it stands now, read from the server's screen file
+  // (empty when it cannot be read).
+  RgbImage Screen() const {
     std::ifstream in(dir_.File("Xvfb_screen0"), std::ios::binary);
     std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto u32 = [&](size_t field) {
@@ -125,29 +144,30 @@ class Xserver {
     };
     // An XWD file: a header of 25 big-endian words, the colour map, the pixels.
     const uint32_t headerSize = u32(0);
+    const int width = int(u32(4));
+    const int height = int(u32(5));
     const uint32_t bitsPerPixel = u32(11);
     const uint32_t bytesPerLine = u32(12);
     const uint32_t colors = u32(19);
-    const size_t at = size_t(headerSize) + size_t(colors) * 12 + size_t(y) * bytesPerLine + size_t(x) * 4;
-    if (bitsPerPixel != 32 || at + 4 > b.size()) return std::nullopt;
-    return plat::Color{b[at + 2], b[at + 1], b[at]};
+    const size_t pixels = size_t(headerSize) + size_t(colors) * 12;
+    RgbImage out;
+    if (bitsPerPixel != 32 || pixels + size_t(height) * bytesPerLine > b.size()) return out;
+    out.width = width;
+    out.height = height;
+    out.rgb.resize(size_t(width) * size_t(height) * 3);
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* row = b.data() + pixels + size_t(y) * bytesPerLine;
+      uint8_t* to = out.rgb.data() + size_t(y) * size_t(width) * 3;
+      for (int x = 0; x < width; ++x) {
+        to[3 * x] = row[4 * x + 2];
+        to[3 * x + 1] = row[4 * x + 1];
+        to[3 * x + 2] = row[4 * x];
+      }
+    }
+    return out;
   }
 
  private:
-  // A display number no server holds: neither its lock file nor a socket of
-  // its name (a server whose lock file was removed still answers there, and
-  // Xvfb's own choice would take its number).
-  static int FreeDisplayNumber() {
-    std::ifstream in("/proc/net/unix");
-    const std::string sockets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (int n = 300 + int(::getpid() % 200);; ++n) {
-      const std::string name = "/tmp/.X11-unix/X" + std::to_string(n);
-      const bool held = ::access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0 ||
-                        sockets.find(name + "\n") != std::string::npos;
-      if (!held) return n;
-    }
-  }
-
   WindowRunTurn turn_;
   TempDir dir_;
   plat::Point size_;
@@ -160,7 +180,8 @@ class Xserver {
 class WindowRun {
  public:
   // The program's stderr goes to `errors` (a file), so a failing test can say what it said.
-  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env, const std::string& errors)
+  WindowRun(const Xserver& x, const std::map<std::string, std::string>& env, const std::string& errors,
+            const std::string& binary = VELMORA_BINARY)
       : x_(x), errors_(errors) {
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -177,7 +198,7 @@ class WindowRun {
       ::dup2(null, 1);
       const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (err >= 0) ::dup2(err, 2);
-      ::execl(VELMORA_BINARY, VELMORA_BINARY, static_cast<char*>(nullptr));
+      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
   }
