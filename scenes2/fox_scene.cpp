@@ -50,13 +50,7 @@ SceneSetup FoxSetup() {
   s.replayQuestion = In(kPublicSoundFolder, kReplayQuestion);
   s.lessonQuestion = In(kPublicSoundFolder, kFinalQuestion);
   s.finalQuestion = In(kPublicSoundFolder, kFinalQuestion);
-  for (int q = 0; q < 3; ++q) {
-    s.answerWord[q][0] = In(kPublicSoundFolder, kYesNoQuestions[q].yesWord);
-    s.answerWord[q][1] = In(kPublicSoundFolder, kYesNoQuestions[q].noWord);
-  }
-  s.finalModelWord = In(kPublicSoundFolder, kFinalModelWord);
-  s.finalPanelWord = In(kPublicSoundFolder, kFinalPanelWord);
-  s.answerClick = In(kPublicEffectFolder, kAnswerClick);
+  SetPublicAnswerWords(s);
   s.questionOpens = In(kPublicEffectFolder, kQuestionOpens);
   s.questionAnswered = In(kPublicEffectFolder, kQuestionAnswered);
   s.narrationFolder = kFoxSoundFolder;

@@ -53,13 +53,7 @@ SceneSetup GooseSetup() {
   s.replayQuestion = In(kPublicSoundFolder, kReplayQuestion);
   s.lessonQuestion = In(kPublicSoundFolder, kLessonQuestion);
   s.finalQuestion = In(kPublicSoundFolder, kLessonQuestion);
-  for (int q = 0; q < 3; ++q) {
-    s.answerWord[q][0] = In(kPublicSoundFolder, kYesNoQuestions[q].yesWord);
-    s.answerWord[q][1] = In(kPublicSoundFolder, kYesNoQuestions[q].noWord);
-  }
-  s.finalModelWord = In(kPublicSoundFolder, kFinalModelWord);
-  s.finalPanelWord = In(kPublicSoundFolder, kFinalPanelWord);
-  s.answerClick = In(kPublicEffectFolder, kAnswerClick);
+  SetPublicAnswerWords(s);
   s.questionOpens = In(kPublicEffectFolder, goose::kQuestionOpens);
   s.questionAnswered = In(kPublicEffectFolder, goose::kQuestionAnswered);
   s.narrationFolder = kGooseSoundFolder;

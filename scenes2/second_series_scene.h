@@ -99,6 +99,10 @@ struct SceneSetup {
   const scene2::PanelPart* finalHighlights = scene2::kFinalHighlights;
 };
 
+// The answer words and the click before them are the series' own, the same
+// in every scene: fills them into `setup`.
+void SetPublicAnswerWords(SceneSetup& setup);
+
 class CSecondSeriesScene : public CObject {
  public:
   explicit CSecondSeriesScene(SceneSetup setup);
