@@ -2,10 +2,9 @@
 // each scene or screen, with how to get in and what to do there (script
 // lines), and what the trace must show meanwhile. The same rows drive a
 // headless run and a run in a real window, where the pointer is moved
-// from outside: a line `# until <trace line>` is a comment to the headless
-// run, and where the window run waits until the trace shows that line
-// before it goes on (the program in a window keeps real time, not the
-// script's).
+// from outside: a line `until <trace line>` waits until the trace shows
+// that line before the script goes on, in the program's own script
+// player and in the window player alike.
 #pragma once
 #include <fstream>
 #include <iterator>
@@ -46,7 +45,7 @@ struct Stage {
   std::string shot;
 };
 
-inline std::string Until(const std::string& line) { return "# until " + line + "\n"; }
+inline std::string Until(const std::string& line) { return "until " + line + "\n"; }
 inline std::string Shot(const std::string& name) { return "shot " + name + ".png\n"; }
 inline std::string Wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
 
