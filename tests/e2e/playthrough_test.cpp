@@ -33,13 +33,13 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   // A run whose known plans no longer win its games learns from its trace
   // and runs again, and says what to keep.
   playthrough::Plans plans = playthrough::KnownPlans();
-  std::unique_ptr<ProgramRun> runs[kLearningRuns];
+  std::unique_ptr<ProgramRun> last;
   std::vector<playthrough::Stage> stages;
   std::string shots;
   std::vector<std::string> trace;
   for (int attempt = 0; attempt < kLearningRuns; ++attempt) {
-    runs[attempt] = std::make_unique<ProgramRun>();
-    ProgramRun& run = *runs[attempt];
+    last = std::make_unique<ProgramRun>();
+    ProgramRun& run = *last;
     ASSERT_TRUE(run.HasTree());
     stages = playthrough::Stages(GetParam().games, GetParam().way, plans);
     shots = run.Path("");
@@ -50,12 +50,7 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
     if (!playthrough::Learn(trace, plans)) break;
     std::printf("the known plans no longer win every game; learned:\n%s\n", playthrough::PlansText(plans).c_str());
   }
-  ProgramRun& run = *[&]() {
-    for (int i = kLearningRuns - 1; i >= 0; --i) {
-      if (runs[i]) return runs[i].get();
-    }
-    return runs[0].get();
-  }();
+  ProgramRun& run = *last;
   EXPECT_EQ(playthrough::ModeLines(trace), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, trace), std::vector<std::string>{});
   EXPECT_EQ(run.TraceLinesStartingWith("missing "), std::vector<std::string>{});
