@@ -20,8 +20,10 @@ if [ -f tests/tsan_filter.txt ]; then
   scripts/tsan-window.sh build-tsan
 fi
 # The tests in a real window under Xvfb run after the rest, three at a time, and
-# up to twice more if a real-time game lagged under load.
+# up to twice more if a real-time game lagged under load. The whole playthrough
+# in a window (about twelve minutes of real time) runs in the gcc build only.
 window_tests="InAWindow"
+whole_window_way="WholeWay/PlaythroughInAWindow"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs" -E "$window_tests")
@@ -29,6 +31,6 @@ cmake --build build-sanitize -j "$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DVELMORA_BENCH=OFF >/dev/null
 cmake --build build-clang -j "$jobs"
 (cd build-clang && ctest --output-on-failure -j "$jobs" -E "$window_tests")
-(cd build-clang && ctest --output-on-failure -j 3 -R "$window_tests" --repeat until-pass:3)
+(cd build-clang && ctest --output-on-failure -j 3 -R "$window_tests" -E "$whole_window_way" --repeat until-pass:3)
 # Every reader of outside data, fuzzed for a bounded time.
 scripts/fuzz.sh

@@ -1,9 +1,11 @@
-// The playthrough's short way in a real window, full screen under a
-// private X server, the pointer moved and clicked and the keys pressed from
-// outside: the trace shows every stage in order and nothing missing, the
-// user file keeps the scores, the program ends by itself after the ending
-// video, and the picture read back from the X server at each stage's shot
-// is the one a headless run of the same stages shows at that moment.
+// The playthrough in a real window, full screen under a private X server,
+// the pointer moved and clicked and the keys pressed from outside: the
+// trace shows every stage in order and nothing missing, the user file
+// keeps the scores, the program ends by itself after the ending video, and
+// the picture read back from the X server at each stage's shot is the one
+// a headless run of the same stages shows at that moment. The short way
+// takes a few minutes; the whole way, every story told and every game
+// played and lost, takes its full time (about twelve minutes).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,10 +39,21 @@ std::string TraceEnd(const std::string& trace) {
   return end;
 }
 
-TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
+struct WindowWay {
+  const char* name;
+  Games games;
+  Way way;
+};
+void PrintTo(const WindowWay& w, std::ostream* os) { *os << w.name; }
+
+class PlaythroughInAWindow : public ::testing::TestWithParam<WindowWay> {};
+
+TEST_P(PlaythroughInAWindow, EveryStageShowsAsTheHeadlessRunShowsIt) {
+  const Games games = GetParam().games;
+  const Way way = GetParam().way;
   ProgramRun run;
   ASSERT_TRUE(run.HasTree());
-  const auto stages = playthrough::Stages(Games::Won, Way::Short);
+  const auto stages = playthrough::Stages(games, way);
   // The headless run of the same stages gives the pictures to compare with.
   ASSERT_EQ(run.Run(playthrough::Script(stages, run.Path("headless-")), {}, 240), 0);
 
@@ -65,7 +78,10 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
     const size_t end = script.find('\n', pos);
     const std::string line = script.substr(pos, end - pos);
     pos = end + 1;
-    ASSERT_TRUE(player.Play(line, [&](const std::string& name, RgbImage picture) { shots[name] = std::move(picture); }))
+    // A whole stage may wait out a game or a long story for its next line.
+    const int seconds = way == Way::Whole ? 300 : 60;
+    ASSERT_TRUE(player.Play(
+        line, [&](const std::string& name, RgbImage picture) { shots[name] = std::move(picture); }, seconds))
         << "waited in vain at: " << line << "\n"
         << program.Said() << TraceEnd(trace);
   }
@@ -75,8 +91,7 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
   EXPECT_EQ(playthrough::ModeLines(lines), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, lines), std::vector<std::string>{});
   for (const std::string& l : lines) EXPECT_NE(l.rfind("missing ", 0), 0u) << l;
-  EXPECT_EQ(playthrough::ScoresInTheUserFile(home + "/paper_user.ini"),
-            playthrough::FinalScores(Games::Won, Way::Short));
+  EXPECT_EQ(playthrough::ScoresInTheUserFile(home + "/paper_user.ini"), playthrough::FinalScores(games, way));
 
   // Each picture agrees with the headless one of its moment, and better
   // than with any other moment's.
@@ -95,13 +110,21 @@ TEST(PlaythroughInAWindow, TheShortWayShowsEveryStageAsTheHeadlessRunDoes) {
     }
     std::printf("%s: %.0f %% of its blocks agree with the headless picture\n", name.c_str(), own * 100);
     if (keep && *keep) {
-      std::filesystem::create_directories(std::string(keep) + "/InAWindow");
-      WritePpm(std::string(keep) + "/InAWindow/" + name + ".ppm", shown);
+      const std::string to = std::string(keep) + "/InAWindow-" + GetParam().name;
+      std::filesystem::create_directories(to);
+      WritePpm(to + "/" + name + ".ppm", shown);
     }
   }
   size_t taken = 0;
   for (size_t at = script.find("shot "); at != std::string::npos; at = script.find("shot ", at + 1)) ++taken;
   EXPECT_EQ(shots.size(), taken);
 }
+
+auto Name = [](const ::testing::TestParamInfo<WindowWay>& p) { return std::string(p.param.name); };
+INSTANTIATE_TEST_SUITE_P(ShortWay, PlaythroughInAWindow,
+                         ::testing::Values(WindowWay{"EveryScene", Games::Won, Way::Short}), Name);
+// scripts/test.sh runs it once, in the gcc build's window pass.
+INSTANTIATE_TEST_SUITE_P(WholeWay, PlaythroughInAWindow,
+                         ::testing::Values(WindowWay{"EveryGameLost", Games::Lost, Way::Whole}), Name);
 
 }  // namespace
