@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes1/scene_panels_layout.h"
+
 namespace playthrough {
 
 // A press of the button for the round's `item`-th fly or carrot: down at
@@ -71,6 +73,7 @@ struct HareLanding {
 };
 struct Round {
   std::string game;
+  bool won = false;
   std::vector<RoundItem> items;
   std::vector<JumpTop> tops;
   std::vector<HareLanding> landings;
@@ -89,7 +92,13 @@ inline int FieldOf(const std::string& line, const std::string& name) {
 inline Round FirstRound(const std::vector<std::string>& trace) {
   Round r;
   bool in = false;
+  bool timeUp = false;
   for (const std::string& l : trace) {
+    if (timeUp) {
+      if (l.rfind("sound ", 0) != 0) continue;
+      r.won = l.rfind(std::string("sound ") + kGameWonEffect, 0) == 0;
+      break;
+    }
     if (!in) {
       if (l.rfind("frog round ", 0) == 0) {
         r.game = l.substr(11);
@@ -97,7 +106,10 @@ inline Round FirstRound(const std::vector<std::string>& trace) {
       }
       continue;
     }
-    if (l.rfind("sound ..\\SoundEffect\\public\\E2-7si.wav", 0) == 0 || l.rfind("frog round ", 0) == 0) break;
+    if (l.rfind(std::string("sound ") + kTimeUpEffect, 0) == 0) {
+      timeUp = true;
+      continue;
+    }
     int n = 0;
     char word[16] = {0};
     if (std::sscanf(l.c_str(), "frog fly %d %15s", &n, word) == 2 ||
@@ -288,10 +300,10 @@ inline std::vector<FrogPress> HarePresses(const Round& r, const FrogPlan& old) {
 }  // namespace frogplan
 
 // Takes the pond's first round in a whole run's trace into the plan; true
-// when the plan changed and another run is worth it.
+// when the plan changed and another run is worth it (a round won needs none).
 inline bool LearnFrogPlan(const std::vector<std::string>& trace, FrogPlan& plan) {
   const frogplan::Round r = frogplan::FirstRound(trace);
-  if (r.game != "flies" && r.game != "hares") return false;
+  if (r.won || (r.game != "flies" && r.game != "hares")) return false;
   FrogPlan next{r.game, r.game == "flies" ? frogplan::FlyPresses(r, plan) : frogplan::HarePresses(r, plan)};
   if (next == plan) return false;
   plan = next;
