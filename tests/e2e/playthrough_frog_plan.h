@@ -252,13 +252,13 @@ constexpr int kHareHomeX = 5, kMaxCharge = 39, kHareFlight = 18;
 // A carrot ripe for 1.9 s from when it comes spoils 3.5 s after; the next
 // beat of the food timer then is 4 s after it came. Eaten between the beat
 // at 3.2 s and its end, it leaves the round as it was.
-constexpr int kMealAfter = 3350, kMealFrom = 3200, kMealTo = 3525;
+constexpr int kMealAfter = 3325, kMealFrom = 3200, kMealTo = 3525;
 
 inline std::vector<FrogPress> HarePresses(const Round& r, const FrogPlan& old) {
   // How far a unit of charge carries the hare and how far its meal reaches
   // beyond where it lands (the generated art's, until a landing shows), and
   // how long from landing to eating.
-  int step = 14, reach = 90, eating = 150;
+  int step = 14, reach = 90, eating = 500;
   for (const HareLanding& l : r.landings) {
     if (l.charge <= 0) continue;
     step = (l.x - kHareHomeX) / l.charge;
@@ -270,24 +270,33 @@ inline std::vector<FrogPress> HarePresses(const Round& r, const FrogPlan& old) {
   auto flightMs = [&](int charge) {
     return kFrameMs * (charge + int(std::ceil(step * charge / double(kHareFlight)))) + 125;
   };
+  // How much longer than that each press of the last run took to land, by
+  // its carrot, and the line through them by charge for the others.
+  std::map<int, std::pair<int, int>> took;  // carrot: charge, ms over flightMs
+  double n = 0, sc = 0, so = 0, scc = 0, sco = 0;
+  if (old.game == "hares") {
+    for (const FrogPress& p : old.presses) {
+      const int released = p.downMs + p.holdMs;
+      for (const HareLanding& l : r.landings) {
+        if (l.at <= released || l.at > released + 2000) continue;
+        const int charge = p.holdMs / kFrameMs, over = l.at - p.downMs - flightMs(charge);
+        took[p.item] = {charge, over};
+        n += 1, sc += charge, so += over, scc += charge * charge, sco += charge * over;
+        break;
+      }
+    }
+  }
+  const double slope = n > 1 && n * scc - sc * sc > 0 ? (n * sco - sc * so) / (n * scc - sc * sc) : 0;
+  const double over0 = n > 0 ? (so - slope * sc) / n : 0;
   std::vector<FrogPress> presses;
   for (const RoundItem& c : r.items) {
     if (!c.childsRow || c.at + kMealAfter > kRoundMs - 500) continue;
     const int charge = std::clamp(int(std::lround((c.x + 25 - reach - kHareHomeX) / double(step))), 1, kMaxCharge);
-    int land = c.at + kMealAfter - eating;
-    // The last run's landing for this carrot, against when it was aimed.
-    if (old.game == "hares") {
-      for (const FrogPress& p : old.presses) {
-        if (p.item != c.number) continue;
-        const int released = p.downMs + p.holdMs;
-        for (const HareLanding& l : r.landings) {
-          if (l.at <= released || l.at > released + 2000) continue;
-          land -= l.at - (p.downMs + flightMs(p.holdMs / kFrameMs));
-          break;
-        }
-      }
-    }
-    const int down = land - flightMs(charge);
+    const int land = c.at + kMealAfter - eating;
+    const auto own = took.find(c.number);
+    const int over = own != took.end() && own->second.first == charge ? own->second.second
+                                                                      : int(std::lround(over0 + slope * charge));
+    const int down = land - flightMs(charge) - over;
     if (!presses.empty() && down <= presses.back().downMs + presses.back().holdMs + 500) continue;
     presses.push_back({c.number, down, kFrameMs * charge});
     // A carrot eaten out of its time changes the carrots after it: they
