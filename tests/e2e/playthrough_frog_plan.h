@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes1/frog_scene_layout.h"
 #include "scenes1/scene_panels_layout.h"
 
 namespace playthrough {
@@ -115,17 +116,13 @@ inline Round FirstRound(const std::vector<std::string>& trace) {
     if (std::sscanf(l.c_str(), "frog fly %d %15s", &n, word) == 2 ||
         std::sscanf(l.c_str(), "frog food %d %15s", &n, word) == 2) {
       const std::string w = word;
-      if (w.rfind("flying=", 0) == 0) {
+      if (w.rfind("flying=", 0) == 0 || w.rfind("row=", 0) == 0) {
+        // A fly flying some way at some height, or a carrot on a row at some place.
         RoundItem it;
         it.number = n;
         it.at = AtOf(l);
         it.flyingRight = w == "flying=right";
         it.y = FieldOf(l, "y");
-        r.items.push_back(it);
-      } else if (w.rfind("row=", 0) == 0) {
-        RoundItem it;
-        it.number = n;
-        it.at = AtOf(l);
         it.childsRow = w == "row=child";
         it.x = FieldOf(l, "x");
         r.items.push_back(it);
@@ -145,8 +142,8 @@ inline Round FirstRound(const std::vector<std::string>& trace) {
 
 // ---- The fly game ----
 
-constexpr int kBarLow = 360, kBarStep = 6, kBarHigh = 30;
-constexpr int kFrogY = 320, kJumpStep = 18;
+constexpr int kBarLow = kJumpBarLow, kBarStep = kJumpBarStep, kBarHigh = kJumpBarHigh;
+constexpr int kFrogY = kPlayerFrogY, kJumpStep = kFrogJumpStep;
 // When a fly is over the child's frog at the left edge: one flying right
 // soon after it comes, one flying left just before it leaves.
 constexpr int kRightFlyTopAfter = 150, kLeftFlyTopAfter = 5200;
@@ -248,7 +245,7 @@ inline std::vector<FrogPress> FlyPresses(const Round& r, const FrogPlan& old) {
 
 // ---- The hare game ----
 
-constexpr int kHareHomeX = 5, kMaxCharge = 39, kHareFlight = 18;
+constexpr int kHareHomeX = kPlayerHareHomeX, kMaxCharge = kChargeMax, kHareFlight = kPlayerHareFlight;
 // A carrot ripe for 1.9 s from when it comes spoils 3.5 s after; the next
 // beat of the food timer then is 4 s after it came. Eaten between the beat
 // at 3.2 s and its end, it leaves the round as it was.
