@@ -7,6 +7,7 @@
 #include "engine/direct_cursor.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/trace.h"
 #include "scenes1/frog_scene.h"
 #include "shell/main_wnd.h"
 
@@ -91,6 +92,9 @@ void CFrogScene::ResetGame() {
   ClearLeftoverTimer(m_nFoodTimer);
   m_flies.clear();
   m_food.clear();
+  m_dwRoundStart = plat::TimeGetTime();
+  m_nItemsBrought = 0;
+  plat::TraceLine(m_nGameKind == kFrogFlyGame ? "frog round flies" : "frog round hares");
   PublishTimerView();
   const uint32_t period = m_nGameKind == kFrogFlyGame ? kFlyTimerPeriodMs : kFoodTimerPeriodMs;
   const plat::TimerId id = m_pTimers->Start(period, period, [this](plat::TimerId t) { FrogGameTimerProc(t); });
@@ -135,6 +139,9 @@ void CFrogScene::FrogGameTimerProc(plat::TimerId id) {
     fly.x = left ? kFlyLeftStartX : 0;
     fly.speed = left ? -kFlySpeed : kFlySpeed;
     fly.y = kFlyHeights[height];
+    fly.number = ++m_nItemsBrought;
+    TraceRoundEvent("fly " + std::to_string(fly.number) + " flying=" + (left ? "left" : "right") +
+                    " y=" + std::to_string(fly.y));
     m_flies.push_back(fly);
     return;
   }
@@ -153,7 +160,14 @@ void CFrogScene::FrogGameTimerProc(plat::TimerId id) {
     food.row = 1;
     food.y = kFoodChildRowY;
   }
+  food.number = ++m_nItemsBrought;
+  TraceRoundEvent("food " + std::to_string(food.number) + " row=" + (food.row == 1 ? "child" : "rival") +
+                  " x=" + std::to_string(food.x));
   m_food.push_back(food);
+}
+
+void CFrogScene::TraceRoundEvent(const std::string& what) const {
+  plat::TraceLine("frog " + what + " at=" + std::to_string(plat::TimeGetTime() - m_dwRoundStart));
 }
 
 void CFrogScene::RunGameFrame(uint32_t now) {

@@ -115,10 +115,13 @@ void CFrogScene::HandleFrogInput() {
 void CFrogScene::CatchCheck() {
   const SpriteFrame& f = FrameOf(kFrogPlayerFrogSprite, m_playerFrog.m_nFrame);
   const int fx = m_ptPlayerFrog.x + f.dx;
+  TraceRoundEvent("jump top x=" + std::to_string(fx) + " w=" + std::to_string(f.width) +
+                  " y=" + std::to_string(m_ptPlayerFrog.y));
   for (size_t i = 0; i < m_flies.size(); ++i) {
     const CFlyItem& fly = m_flies[i];
     if (m_ptPlayerFrog.y < fly.y - 20 || m_ptPlayerFrog.y > fly.y + 20) continue;
     if (fly.x < fx - 60 || fly.x > fx + f.width) continue;
+    TraceRoundEvent("fly " + std::to_string(fly.number) + " caught by=child");
     ++m_nPlayerFrogCatches;
     m_flies.erase(m_flies.begin() + long(i));
     PlayerFrogTo(3);
@@ -213,6 +216,7 @@ void CFrogScene::RivalCatchCheck() {
     CFlyItem& fly = m_flies[i];
     if (!fly.targeted) continue;
     if (ry >= fly.y - 30 && ry <= fly.y + 30 && fly.x >= rx - 55 && fly.x <= rx + f.width) {
+      TraceRoundEvent("fly " + std::to_string(fly.number) + " caught by=rival");
       ++m_nRivalFrogCatches;
       m_flies.erase(m_flies.begin() + long(i));
       RivalFrogTo(3);

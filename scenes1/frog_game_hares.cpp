@@ -58,6 +58,10 @@ void CFrogScene::HandleHareInput() {
       if (at.x >= m_ptPlayerHareTarget.x) {
         at.x = m_ptPlayerHareTarget.x;
         PlayerHareTo(3);
+        // How far its meal will reach from where it lands.
+        const ActorClip* eating = FindClip(kPlayerHareClips, 4);
+        TraceRoundEvent("hare lands x=" + std::to_string(at.x) + " charge=" + std::to_string(m_nCharge) +
+                        " reach=" + std::to_string(HareReach(at.x, kFrogPlayerHareSprite, eating ? eating->last : 0)));
       }
       break;
     }
@@ -78,15 +82,20 @@ void CFrogScene::HandleHareInput() {
   }
 }
 
+int CFrogScene::HareReach(int x, int sprite, int frame) const {
+  const SpriteFrame& f = FrameOf(sprite, frame);
+  return x + f.dx + f.width;
+}
+
 bool CFrogScene::MealCheck(CActorAnim& hare, int x, int sprite, int row, int& meals) {
-  const SpriteFrame& f = FrameOf(sprite, hare.m_nFrame > hare.m_nLoopLast ? hare.m_nLoopLast : hare.m_nFrame);
-  const int right = x + f.dx + f.width;
+  const int right = HareReach(x, sprite, hare.m_nFrame > hare.m_nLoopLast ? hare.m_nLoopLast : hare.m_nFrame);
   for (size_t i = 0; i < m_food.size(); ++i) {
     const CFoodItem& food = m_food[i];
     if (food.row != row) continue;
     const bool inReach = right >= food.x - kFoodReachBefore && right <= food.x + kFoodReachAfter;
     if (inReach) {
       if (food.anim.m_nFrame < kFoodRipeFrame) return false;  // waits for it to ripen
+      TraceRoundEvent("food " + std::to_string(food.number) + " eaten by=" + (row == 1 ? "child" : "rival"));
       m_food.erase(m_food.begin() + long(i));
       ++meals;
       Play(kFoodEatenSound);

@@ -16,6 +16,7 @@ class CFlyItem {
   int speed = 0;  // px a step
   int kind = 0;
   int targeted = 0;  // the rival frog has jumped at it
+  int number = 0;    // the how-manieth of its round
 
   CFlyItem() { anim.m_nStepTime = 0; }
 };
@@ -34,7 +35,8 @@ class CFoodItem {
   CActorAnim anim;
   int x = 0;
   int y = 0;
-  int row = 1;  // 1 the child's row, 0 the rival's
+  int row = 1;     // 1 the child's row, 0 the rival's
+  int number = 0;  // the how-manieth of its round
 };
 
 // The games' dice: the runtime's generator, reseeded before each choice.

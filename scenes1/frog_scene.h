@@ -99,6 +99,8 @@ class CFrogScene : public CStoryScene {
   void RivalHareTo(int state);
   // The meal at the end of an eating clip; false while the hare waits.
   bool MealCheck(CActorAnim& hare, int x, int sprite, int row, int& meals);
+  // The right edge of a hare at `x` showing `frame`: what reaches the food.
+  int HareReach(int x, int sprite, int frame) const;
   bool RivalJumpDecision(const CFoodItem& food);
 
   // ---- Game members ----
@@ -124,6 +126,12 @@ class CFrogScene : public CStoryScene {
   plat::TimerId m_nFoodTimer = 0;  // guarded by m_gameLock
   int m_nCharge = 0;
   int m_nJumpStep = 0;
+  // The round's own clock and count of the flies or food it brought (the
+  // count guarded by m_gameLock): a script that plays the round follows
+  // them in the trace.
+  uint32_t m_dwRoundStart = 0;
+  int m_nItemsBrought = 0;
+  void TraceRoundEvent(const std::string& what) const;
   int m_bEndCheck = 0;
   std::mutex m_gameLock;
 

@@ -107,24 +107,27 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // that came before it in the run, so each plan was learned from a run's
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
-struct Plans {};
-inline Plans KnownPlans() { return {}; }
+struct Plans {
+  FrogPlan frog;
+};
+inline Plans KnownPlans() { return {KnownFrogPlan()}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  (void)trace;
-  (void)plans;
-  return false;
+  bool changed = false;
+  changed |= LearnFrogPlan(trace, plans.frog);
+  return changed;
 }
 // The plans as C++, to put in KnownPlans' headers.
 inline std::string PlansText(const Plans& plans) {
-  (void)plans;
-  return "";
+  std::string s;
+  s += "KnownFrogPlan: " + FrogPlanText(plans.frog) + "\n";
+  return s;
 }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
-  (void)plans;
-  std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
-                               BearScene(way), FrogScene(way), FoxScene(games, way)};
+  std::vector<Stage> stages = {
+      StartScreen(),       Story(way), HawkScene(way), BearScene(way), FrogScene(games, way, plans.frog),
+      FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));
