@@ -102,7 +102,7 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 
 inline std::vector<Stage> Stages(Games games, Way way) {
   std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
-                               BearScene(way), FrogScene(way), FoxScene(games, way)};
+                               BearScene(games, way), FrogScene(way), FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));
