@@ -99,7 +99,7 @@ inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
 inline std::vector<int> FinalScores(Games games, Way way) {
   const int played = games == Games::Won ? 30 : 20;
   if (way == Way::Short) return {25, 25, 25, 25, 25};
-  return {20, 25, 25, played, played};
+  return {20, played, 25, played, played};
 }
 
 // What the whole ways need to win the games blind. A headless run is the
@@ -107,24 +107,26 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // that came before it in the run, so each plan was learned from a run's
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
-struct Plans {};
-inline Plans KnownPlans() { return {}; }
+struct Plans {
+  BearPlan bear;
+};
+inline Plans KnownPlans() { return {KnownBearPlan()}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  (void)trace;
-  (void)plans;
-  return false;
+  bool changed = false;
+  changed |= LearnBearPlan(trace, plans.bear);
+  return changed;
 }
 // The plans as C++, to put in KnownPlans' headers.
-inline std::string PlansText(const Plans& plans) {
-  (void)plans;
-  return "";
-}
+inline std::string PlansText(const Plans& plans) { return "bear: " + BearPlanText(plans.bear) + "\n"; }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
-  (void)plans;
-  std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
-                               BearScene(games, way), FrogScene(way), FoxScene(games, way)};
+  std::vector<Stage> stages = {StartScreen(),
+                               Story(way),
+                               HawkScene(way),
+                               BearScene(games, way, plans.bear),
+                               FrogScene(way),
+                               FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));

@@ -66,6 +66,50 @@ TEST_P(BearStage, ShowsItsLinesInOrderAndLeavesTheBearsScore) {
   }
 }
 
+// The stage's run with `plan`; its trace.
+std::vector<std::string> BearStageTrace(Games games, const BearPlan& plan) {
+  std::unique_ptr<ProgramRun> run = BearWoodRun();
+  if (!run->HasTree()) return {};
+  const playthrough::Stage stage = playthrough::BearScene(games, Way::Whole, plan);
+  if (run->Run(ToTheBearWood() + playthrough::Script({stage}, run->Path("")) + "wait 2000\nquit\n", {}, 240) != 0) {
+    return {};
+  }
+  return run->Trace();
+}
+
+// Relearns every lid timing of KnownBearLidDrops (run it by hand when the
+// lids or the way into the game change, and paste what it prints): the
+// game is won by plan up to each turn, then that turn's food is dropped
+// into every other hole in turn, which ends the game, but tells whether
+// the drop came in while the lid was open.
+TEST(BearLids, DISABLED_EveryTurnAndHoleLearned) {
+  BearPlan plan = playthrough::KnownBearPlan();
+  for (int attempt = 0; attempt < 30 && LearnBearPlan(BearStageTrace(Games::Won, plan), plan); ++attempt) {
+  }
+  ASSERT_TRUE(BearGameWon(FirstBearGame(BearStageTrace(Games::Won, plan))));
+  for (int turn = 0; turn < kBearGameTurns; ++turn) {
+    for (int hole = 0; hole < kBearHoles; ++hole) {
+      if (hole == plan.kinds[size_t(turn)]) continue;
+      for (int shift = 0; shift < kBearDropWindowMs / kBearDropShiftMs; ++shift) {
+        BearPlan probe = plan;
+        probe.kinds.resize(size_t(turn) + 1);
+        probe.kinds.back() = hole;
+        const std::vector<std::string> game = FirstBearGame(BearStageTrace(Games::Won, probe));
+        int drops = 0;
+        std::string last;
+        for (const std::string& l : game) {
+          if (l.rfind("bear drop ", 0) == 0 && drops++ == turn) last = l;
+        }
+        // The last turn's drop comes after the time is up: none to learn.
+        if (last.empty() || last.find(" on the lid") == std::string::npos) break;
+        int& after = plan.dropAfterMs[size_t(turn)][size_t(hole)];
+        after = (after + kBearDropShiftMs) % kBearDropWindowMs;
+      }
+    }
+  }
+  std::printf("%s\n", BearPlanText(plan).c_str());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, BearStage,
                          ::testing::Values(BearStageCase{"Won", Games::Won}, BearStageCase{"Lost", Games::Lost}),
                          [](const ::testing::TestParamInfo<BearStageCase>& p) { return p.param.name; });
