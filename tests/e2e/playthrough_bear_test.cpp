@@ -38,43 +38,59 @@ std::vector<std::string> ModesAfterTheWoodBegins(const std::vector<std::string>&
   return {modes.begin() + long(std::min(first + 1, modes.size())), modes.end()};
 }
 
+// A run of the stage with `plan`, from the program's start to a while
+// after the pond begins; `status` is the program's exit status.
+std::unique_ptr<ProgramRun> RunTheStage(Games games, const BearPlan& plan, int* status = nullptr) {
+  std::unique_ptr<ProgramRun> run = BearWoodRun();
+  if (!run->HasTree()) return run;
+  const playthrough::Stage stage = playthrough::BearScene(games, Way::Whole, plan);
+  const int exit =
+      run->Run(ToTheBearWood() + playthrough::Script({stage}, run->Path("")) + "wait 2000\nquit\n", {}, 240);
+  if (status) *status = exit;
+  return run;
+}
+
+// The trace of such a run.
+std::vector<std::string> BearStageTrace(Games games, const BearPlan& plan) { return RunTheStage(games, plan)->Trace(); }
+
 TEST_P(BearStage, ShowsItsLinesInOrderAndLeavesTheBearsScore) {
   const Games games = GetParam().games;
   BearPlan plan = playthrough::KnownBearPlan();
   std::unique_ptr<ProgramRun> run;
   std::vector<std::string> trace;
-  playthrough::Stage stage;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    run = BearWoodRun();
+    int status = -1;
+    run = RunTheStage(games, plan, &status);
     ASSERT_TRUE(run->HasTree());
-    stage = playthrough::BearScene(games, Way::Whole, plan);
-    ASSERT_EQ(run->Run(ToTheBearWood() + playthrough::Script({stage}, run->Path("")) + "wait 2000\nquit\n", {}, 240),
-              0);
+    ASSERT_EQ(status, 0);
     trace = run->Trace();
     if (games == Games::Lost || !LearnBearPlan(trace, plan)) break;
     std::printf("bear plan learned: %s\n", BearPlanText(plan).c_str());
   }
+  const playthrough::Stage stage = playthrough::BearScene(games, Way::Whole, plan);
   EXPECT_EQ(playthrough::Unshown({stage}, trace), std::vector<std::string>{});
   EXPECT_EQ(ModesAfterTheWoodBegins(trace), playthrough::Modes({stage}));
   EXPECT_EQ(run->TraceLinesStartingWith("missing "), std::vector<std::string>{});
   EXPECT_EQ(run->TraceLinesStartingWith("script gave up"), std::vector<std::string>{});
   const std::vector<int> scores = playthrough::ScoresInTheUserFile(run->Home() + "/paper_user.ini");
   EXPECT_EQ(scores, (std::vector<int>{25, games == Games::Won ? 30 : 20, 25, 25, 25}));
+  // Every food is drawn as the learner foretells it, a period after the one before.
+  unsigned before = 0;
+  for (const std::string& line : run->TraceLinesStartingWith("bear item ")) {
+    int kind = -1;
+    unsigned at = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "bear item kind=%d at=%u", &kind, &at), 2) << line;
+    EXPECT_EQ(kind, ForetoldBearKind(at)) << line;
+    if (before) {
+      EXPECT_EQ(at - before, unsigned(kBearItemPeriodMs)) << line;
+    }
+    before = at;
+  }
+  EXPECT_NE(before, 0u) << "no food fell";
   for (const char* shot : {"bear", "beargame", "bearchoice"}) {
     RgbImage image;
     EXPECT_TRUE(ReadShotPng(run->Path(std::string(shot) + ".png"), image)) << shot;
   }
-}
-
-// The stage's run with `plan`; its trace.
-std::vector<std::string> BearStageTrace(Games games, const BearPlan& plan) {
-  std::unique_ptr<ProgramRun> run = BearWoodRun();
-  if (!run->HasTree()) return {};
-  const playthrough::Stage stage = playthrough::BearScene(games, Way::Whole, plan);
-  if (run->Run(ToTheBearWood() + playthrough::Script({stage}, run->Path("")) + "wait 2000\nquit\n", {}, 240) != 0) {
-    return {};
-  }
-  return run->Trace();
 }
 
 // Relearns every lid timing of KnownBearLidDrops (run it by hand when the
