@@ -4,17 +4,17 @@
 // On the virtual clock one script always plays the same game, but which
 // food falls when follows from the program's clock when the game's timer
 // calls (it seeds the draw), so anything that makes the run longer before
-// the game changes the food. The lids swing from the game's start on, so
-// whether a drop meets a shut lid depends only on when in the game it is
-// made, into which hole, and on the way the game was taken up (from the
-// menu the food comes a little later): what is learned about the lids
-// holds whatever came before. The plan therefore keeps the kind of each food in turn, and
-// for each turn and hole how long after the catch the food is dropped;
-// when the trace shows the plan no longer fits (another kind of food, a
-// drop on a shut lid), the plan learns from it and the run is tried again.
-// The trace tells the clock each food was drawn with, and the timer calls
-// a period apart, so the kinds of the foods still to come are foretold
-// from the last one seen: one run teaches them all.
+// the game changes the food. The trace tells the clock each food was
+// drawn with, and the timer calls a period apart, so the kinds still to
+// come are foretold from the last one seen: one run teaches them all.
+// The lids swing from the game's start on, so whether a drop meets a shut
+// lid depends only on when in the game it is made, into which hole, and
+// on the way the game was taken up (from the menu the food comes a little
+// later): what is learned about the lids holds whatever came before. The
+// plan keeps the kind of each food in turn, and for each turn and hole how
+// long after the catch the food is dropped; when the trace shows the plan
+// no longer fits (another kind of food, a drop on a shut lid), the plan
+// learns from it and the run is tried again.
 #pragma once
 #include <algorithm>
 #include <array>
