@@ -88,11 +88,12 @@ void CBearScene::BearGameTimerProc(plat::TimerId id) {
   if (m_timerView.paused || int(m_fallingItems.size()) >= kBearStackPlaces) return;
   if (m_stackSlots.size() != size_t(kBearStackPlaces)) return;
   CBearGameItem item;
-  plat::CrtSrand(plat::TimeGetTime());
+  const uint32_t drawnAt = plat::TimeGetTime();
+  plat::CrtSrand(drawnAt);
   item.m_nType = plat::CrtRand() % kBearItemKinds;
   SetItemClip(&item);
   AimNewItem(&item, int(m_fallingItems.size()));
-  plat::TraceLine("bear item kind=" + std::to_string(item.m_nType));
+  plat::TraceLine("bear item kind=" + std::to_string(item.m_nType) + " at=" + std::to_string(drawnAt));
   m_fallingItems.push_back(item);
 }
 

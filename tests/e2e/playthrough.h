@@ -99,7 +99,7 @@ inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
 inline std::vector<int> FinalScores(Games games, Way way) {
   const int played = games == Games::Won ? 30 : 20;
   if (way == Way::Short) return {25, 25, 25, 25, 25};
-  return {20, 25, 25, played, played};
+  return {20, played, played, played, played};
 }
 
 // What the whole ways need to win the games blind. A headless run is the
@@ -108,26 +108,32 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
 struct Plans {
+  BearPlan bear;
   FrogPlan frog;
 };
-inline Plans KnownPlans() { return {KnownFrogPlan()}; }
+inline Plans KnownPlans() { return {KnownBearPlan(), KnownFrogPlan()}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
   bool changed = false;
+  changed |= LearnBearPlan(trace, plans.bear);
   changed |= LearnFrogPlan(trace, plans.frog);
   return changed;
 }
 // The plans as C++, to put in KnownPlans' headers.
 inline std::string PlansText(const Plans& plans) {
   std::string s;
+  s += "bear: " + BearPlanText(plans.bear) + "\n";
   s += "KnownFrogPlan: " + FrogPlanText(plans.frog) + "\n";
   return s;
 }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
-  std::vector<Stage> stages = {
-      StartScreen(),       Story(way), HawkScene(way), BearScene(way), FrogScene(games, way, plans.frog),
-      FoxScene(games, way)};
+  std::vector<Stage> stages = {StartScreen(),
+                               Story(way),
+                               HawkScene(way),
+                               BearScene(games, way, plans.bear),
+                               FrogScene(games, way, plans.frog),
+                               FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));

@@ -20,180 +20,80 @@
 #include "scenes1/bear_scene_layout.h"
 #include "scenes1/bear_story_layout.h"
 #include "scenes1/scene_panels_layout.h"
+#include "tests/support/bear_game_plan.h"
+#include "tests/support/bear_wood_run.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
 #include "tests/support/script_steps.h"
-#include "tests/support/user_file_bytes.h"
 
 namespace {
 
 using namespace steps;
 
-// A user whose saved scene is the wood, at its start.
-std::vector<uint8_t> BearUserFile() {
-  std::vector<uint8_t> file = userbytes::OneNewUserFile("anna");
-  userbytes::Put16(file, 16 + 62, ModeBear);  // savedMode
-  userbytes::Put32(file, 16 + 56, kBearStartX);
-  return file;
-}
-
-// Where the game's presses go: the lowest place of the stack (the food's
-// sprite is 56 px square) and the holes, hole 3 below the watching guide.
-constexpr plat::Point kStackPlace0 = {320, 172};
-constexpr plat::Point kHoles[kBearHoles] = {{97, 460}, {237, 460}, {432, 460}, {530, 476}};
 // The guide after the bear's story, beside the avatar at 641 (scroll 640).
 constexpr plat::Point kGuideAfterStory = {194, 236};
 // A place inside the guide's No that does not walk the avatar once free.
 constexpr plat::Point kGuideNo = {500, 300};
 constexpr plat::Point kGuideYes = {114, 279};
 
-// A game won by plan: the kind of each food in turn and how long after
-// its catch it is dropped.
-struct GamePlan {
-  std::vector<int> kinds;
-  std::vector<int> dropAfterMs;
-};
-
-// Found by the learning below on the generated tree.
-GamePlan KnownPlan() {
-  GamePlan plan;
-  plan.kinds = {0, 0, 1, 2, 2, 3, 0, 1, 1, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1, 2, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1};
-  plan.dropAfterMs = {950, 1350, 150, 550, 950, 150,  150, 1350, 150,  150, 150, 150, 150, 550, 150,
-                      950, 1350, 150, 150, 950, 1350, 150, 550,  1350, 150, 150, 150, 150, 150, 150};
-  return plan;
-}
-
-// A run whose user file resumes in the wood.
-std::unique_ptr<ProgramRun> BearRun() {
-  auto run = std::make_unique<ProgramRun>();
-  if (!run->HasTree()) return run;
-  std::filesystem::create_directories(run->Home());
-  const std::vector<uint8_t> user = BearUserFile();
-  std::ofstream(run->Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
-  return run;
-}
-
-std::string ToTheBear() {
-  return kWaitThroughIntros + kStopTheStartTour + kFirstListedName + kGameButton + "wait 1000\n";
+// This run's game, found by the learning on the generated tree. The game
+// starts from the menu here, which the lids feel: their timings are this
+// run's own.
+BearPlan KnownPlan() {
+  return {{0, 0, 1, 2, 2, 3, 0, 1, 1, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1, 2, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1},
+          {{950, 1350, 150, 150}, {1350, 150, 150, 150}, {150, 150, 150, 150}, {150, 150, 150, 150},
+           {150, 150, 950, 150},  {150, 150, 150, 150},  {150, 150, 150, 150}, {150, 1350, 150, 150},
+           {150, 150, 150, 1350}, {1750, 150, 150, 150}, {150, 150, 150, 150}, {150, 150, 150, 150},
+           {150, 150, 950, 150},  {150, 550, 150, 150},  {550, 150, 150, 150}, {950, 150, 150, 950},
+           {150, 150, 150, 1350}, {150, 150, 150, 150},  {150, 150, 150, 150}, {150, 150, 950, 150},
+           {150, 150, 1350, 150}, {150, 950, 150, 150},  {550, 150, 150, 150}, {1350, 150, 150, 150},
+           {150, 150, 150, 150},  {150, 150, 150, 150},  {150, 150, 150, 150}, {150, 150, 150, 150},
+           {150, 150, 1750, 150}, {150, 150, 150, 150}}};
 }
 
 std::string Sound(const std::string& path) { return "sound " + path + " loop=0 music=0"; }
+std::string Until(const std::string& line) { return "until " + line + "\n"; }
 
-class Timeline {
- public:
-  void At(int ms, const std::string& line) {
-    if (ms > now_) script_ += "wait " + std::to_string(ms - now_) + "\n";
-    now_ = std::max(now_, ms);
-    script_ += line;
-  }
-  void Wait(int ms) { At(now_ + ms, ""); }
-  const std::string& Script() const { return script_; }
-
- private:
-  std::string script_;
-  int now_ = 0;
-};
-
-std::string Click(plat::Point p) { return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n"; }
-
-std::string Script(const GamePlan& plan, const std::string& shots) {
-  std::string s = ToTheBear();
+std::string Script(const BearPlan& plan, const std::string& shots) {
+  std::string s = ToTheBearWood();
   // Walk in: the bee wakes and tells its story, then the camera stops at
   // the bear, who tells his, and the guide invites the child to help.
   s += "move 630 240\nwait 60000\nshot " + shots + "invitation.png\n";
   // No: the guide says so and the child may walk on.
-  s += Click(kGuideNo) + "wait 12000\n";
+  s += BearClick(kGuideNo) + "wait 12000\n";
   // The menu's game item starts the game on this very frame.
-  s += Click(kGuideAfterStory) + "wait 800\n" + ClickAt(kSceneMenuItemRects[ItemGame]);
-  Timeline game;
-  const int period = kBearItemPeriodMs;
-  for (size_t i = 0; i < plan.kinds.size(); ++i) {
-    const int arrives = period * int(i + 1);
-    game.At(arrives + 100, Click(kStackPlace0));
-    game.At(arrives + 100 + plan.dropAfterMs[i], Click(kHoles[plan.kinds[i]]));
-    if (i == 3) game.At(arrives + 600, "shot " + shots + "game.png\n");
-  }
-  game.At(kBearGameMs + 2000, "");
-  s += game.Script();
+  s += BearClick(kGuideAfterStory) + "wait 800\n" + ClickAt(kSceneMenuItemRects[ItemGame]);
+  s += PlayTheBearGame(plan, "shot " + shots + "game.png\n");
   // Won: the walker and the bear tell of it, the bear sings and walks off,
   // and the guide asks to play again. Yes: another game, left to be lost.
-  s += "wait 8000\nshot " + shots + "won.png\nwait 40000\n" + Click(kGuideYes) + "wait 60000\n";
+  // (A game lost while the plan learns ends in the same question.)
+  const std::string replay = Until("stop ..\\wav\\public\\Q2.wav") + "wait 500\n";
+  s += replay + "shot " + shots + "won.png\n" + BearClick(kGuideYes);
   // Lost: the result, the question again; No turns the child back and
   // leads to the choice panel, where the bear is chosen.
-  s += "wait 20000\n" + Click(kGuideNo) + "wait 25000\nshot " + shots + "choice.png\n";
+  s += Until(Sound(kGameLostEffect)) + replay + BearClick(kGuideNo) + Until(Sound(kPanelOpensEffect)) +
+       "wait 1500\nshot " + shots + "choice.png\n";
   s += ClickAt({kBearChoices[1].left, kBearChoices[1].top, kBearChoices[1].right, kBearChoices[1].bottom});
   s += "wait 3000\nquit\n";
   return s;
 }
 
-// The lines of the first game: from the first item to its end.
-std::vector<std::string> FirstGame(const std::vector<std::string>& trace) {
-  std::vector<std::string> out;
-  bool started = false;
-  for (const std::string& l : trace) {
-    if (l.rfind("bear ", 0) == 0) started = true;
-    if (!started) continue;
-    out.push_back(l);
-    if (l == std::string("sound ") + kGameWonEffect + " loop=0 music=0") break;
-    if (l == std::string("sound ") + kGameLostEffect + " loop=0 music=0") break;
-  }
-  return out;
-}
-
-bool FirstGameWon(const std::vector<std::string>& game) {
-  return !game.empty() && game.back() == std::string("sound ") + kGameWonEffect + " loop=0 music=0";
-}
-
-// Takes in what the game showed: the kinds of food that fell, and the drop
-// that met a shut lid, which is tried later in its turn.
-void Learn(const std::vector<std::string>& game, GamePlan& plan) {
-  size_t item = 0;
-  size_t drop = 0;
-  for (const std::string& l : game) {
-    int kind = 0;
-    if (std::sscanf(l.c_str(), "bear item kind=%d", &kind) == 1) {
-      if (item >= plan.kinds.size()) {
-        plan.kinds.push_back(kind);
-        plan.dropAfterMs.push_back(150);
-      }
-      plan.kinds[item++] = kind;
-    } else if (l.rfind("bear drop ", 0) == 0) {
-      if (l.find(" on the lid") != std::string::npos && drop < plan.dropAfterMs.size()) {
-        plan.dropAfterMs[drop] = (plan.dropAfterMs[drop] + 400) % 2400;
-      }
-      ++drop;
-    }
-  }
-}
-
-std::string PlanText(const GamePlan& plan) {
-  std::string kinds, drops;
-  for (size_t i = 0; i < plan.kinds.size(); ++i) {
-    kinds += (i ? ", " : "") + std::to_string(plan.kinds[i]);
-    drops += (i ? ", " : "") + std::to_string(plan.dropAfterMs[i]);
-  }
-  return "kinds {" + kinds + "} drops {" + drops + "}";
-}
-
 TEST(BearSceneRun, TheStoriesTheGameWonAndLostAndTheChoiceOfAModel) {
-  GamePlan plan = KnownPlan();
+  BearPlan plan = KnownPlan();
   std::vector<std::string> trace;
   std::string shots;
   bool won = false;
   std::unique_ptr<ProgramRun> run;
   for (int attempt = 0; attempt < 12 && !won; ++attempt) {
-    run = BearRun();
+    run = BearWoodRun();
     ASSERT_TRUE(run->HasTree());
     shots = run->Path("");
     ASSERT_EQ(run->Run(Script(plan, shots), {}, 240), 0);
     trace = run->Trace();
-    const std::vector<std::string> game = FirstGame(trace);
-    won = FirstGameWon(game);
-    if (!won) Learn(game, plan);
-    if (attempt > 0) std::printf("plan learned: %s\n", PlanText(plan).c_str());
+    won = BearGameWon(FirstBearGame(trace));
+    if (!won && LearnBearPlan(trace, plan)) std::printf("plan learned: %s\n", BearPlanText(plan).c_str());
   }
-  ASSERT_TRUE(won) << PlanText(plan);
+  ASSERT_TRUE(won) << BearPlanText(plan);
 
   auto at = [&](const std::string& line, int from = 0) { return IndexOf(trace, line, from); };
   const std::string bear = kBearNarrationFolder;
@@ -233,14 +133,14 @@ TEST(BearSceneRun, TheStoriesTheGameWonAndLostAndTheChoiceOfAModel) {
 }
 
 TEST(BearSceneRun, TheInstructionsSkippedTwoGamesLostAndThePanelClosed) {
-  std::unique_ptr<ProgramRun> run = BearRun();
+  std::unique_ptr<ProgramRun> run = BearWoodRun();
   ASSERT_TRUE(run->HasTree());
-  std::string s = ToTheBear() + "move 630 240\nwait 60000\n" + Click(kGuideYes);
+  std::string s = ToTheBearWood() + "move 630 240\nwait 60000\n" + BearClick(kGuideYes);
   // Presses on the sky all through the instructions: the first one in the
   // last three skips to "Ready? Go!"; the others touch nothing.
   for (int i = 0; i < 30; ++i) s += "wait 1000\nclick 320 100\n";
   // The game is left to be lost; Yes to playing again, lost again, then No.
-  s += "wait 60000\n" + Click(kGuideYes) + "wait 50000\n" + Click(kGuideNo) + "wait 25000\n";
+  s += "wait 60000\n" + BearClick(kGuideYes) + "wait 50000\n" + BearClick(kGuideNo) + "wait 25000\n";
   s += "click 320 100\nwait 2000\nquit\n";
   ASSERT_EQ(run->Run(s, {}, 240), 0);
   const auto trace = run->Trace();
