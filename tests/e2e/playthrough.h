@@ -107,25 +107,26 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // that came before it in the run, so each plan was learned from a run's
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
-struct Plans {};
+struct Plans {
+  FoxPlan fox = KnownFoxPlan();
+  GoosePlan goose = KnownGoosePlan();
+};
 inline Plans KnownPlans() { return {}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  (void)trace;
-  (void)plans;
-  return false;
+  const bool fox = LearnFoxPlan(trace, plans.fox);
+  // A fox game played otherwise changes the goose game after it: its plan
+  // is learned from the run that plays the fox's plan.
+  const bool goose = !fox && LearnGoosePlan(trace, plans.goose);
+  return fox || goose;
 }
 // The plans as C++, to put in KnownPlans' headers.
-inline std::string PlansText(const Plans& plans) {
-  (void)plans;
-  return "";
-}
+inline std::string PlansText(const Plans& plans) { return FoxPlanText(plans.fox) + "\n" + GoosePlanText(plans.goose); }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
-  (void)plans;
   std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
-                               BearScene(way), FrogScene(way), FoxScene(games, way)};
-  if (way == Way::Whole) stages.push_back(GooseScene(games));
+                               BearScene(way), FrogScene(way), FoxScene(games, way, plans.fox)};
+  if (way == Way::Whole) stages.push_back(GooseScene(games, plans.goose));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));
   return stages;

@@ -35,7 +35,7 @@ TEST_P(FoxStage, ShowsItsStoriesTheLessonTheGameAndTheWayOn) {
     std::printf("fox plan learned: %s\n", playthrough::FoxPlanText(plan).c_str());
   }
   const int fox = games == Games::Won ? 30 : 20;
-  run->ExpectShown(stage, ModeFox, {25, 25, 25, fox, 25});
+  run->ExpectShown({stage}, ModeFox, {25, 25, 25, fox, 25});
 }
 
 // Started some seconds apart, the monkey game draws other swings and

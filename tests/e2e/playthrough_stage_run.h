@@ -38,28 +38,34 @@ class StageRun {
   // program ended as a window close ends it.
   // `onTheStartScreenMs` longer on the start screen starts the scene later.
   int Play(const Stage& stage, int onTheStartScreenMs = 0, int limitSeconds = 200) {
+    return Play(std::vector<Stage>{stage}, onTheStartScreenMs, limitSeconds);
+  }
+  // Stages one after another, from the first one's scene.
+  int Play(const std::vector<Stage>& stages, int onTheStartScreenMs = 0, int limitSeconds = 200) {
     const std::string into = steps::kWaitThroughIntros + steps::kStopTheStartTour + Wait(onTheStartScreenMs + 100) +
                              steps::kFirstListedName + steps::kGameButton + Wait(500);
     // The stage ends on its way into the next screen: until that comes.
     std::string last;
-    for (const std::string& m : Modes({stage})) last = m;
+    for (const std::string& m : Modes(stages)) last = m;
     const std::string next = last.empty() ? "" : Until(last);
-    const int code = run_->Run(into + Script({stage}, run_->Path("")) + next + Wait(1000) + "quit\n", {}, limitSeconds);
-    Keep(stage.name);
+    const int code = run_->Run(into + Script(stages, run_->Path("")) + next + Wait(1000) + "quit\n", {}, limitSeconds);
+    Keep(stages.front().name);
     return code;
   }
 
   // What every stage played alone must show: its rows in order, its modes
   // from the scene's own on, nothing missing, the scores, its shot.
-  void ExpectShown(const Stage& stage, int mode, const std::vector<int>& scores) const {
-    EXPECT_EQ(Unshown({stage}, Trace()), std::vector<std::string>{});
+  void ExpectShown(const std::vector<Stage>& stages, int mode, const std::vector<int>& scores) const {
+    EXPECT_EQ(Unshown(stages, Trace()), std::vector<std::string>{});
     std::vector<std::string> modes = {Mode(mode)};
-    for (const std::string& m : Modes({stage})) modes.push_back(m);
+    for (const std::string& m : Modes(stages)) modes.push_back(m);
     EXPECT_EQ(ModesFrom(mode), modes);
     EXPECT_EQ(Missing(), std::vector<std::string>{});
     EXPECT_EQ(Scores(), scores);
-    RgbImage shot;
-    EXPECT_TRUE(ReadShotPng(ShotPath(stage.shot), shot)) << stage.shot;
+    for (const Stage& stage : stages) {
+      RgbImage shot;
+      EXPECT_TRUE(ReadShotPng(ShotPath(stage.shot), shot)) << stage.shot;
+    }
   }
 
   std::vector<std::string> Trace() const { return run_->Trace(); }
