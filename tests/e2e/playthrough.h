@@ -126,7 +126,7 @@ inline std::string PlansText(const Plans& plans) { return FoxPlanText(plans.fox)
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
   std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
                                BearScene(way), FrogScene(way), FoxScene(games, way, plans.fox)};
-  if (way == Way::Whole) stages.push_back(GooseScene(games, plans.goose));
+  stages.push_back(GooseScene(games, way, plans.goose));
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));
   return stages;

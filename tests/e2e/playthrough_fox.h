@@ -59,13 +59,13 @@ inline std::string FoxPlanText(const FoxPlan& plan) { return "FoxPlan{" + std::t
 // the menu to the goose scene.
 inline Stage FoxScene(Games games, Way way, const FoxPlan& plan = KnownFoxPlan()) {
   if (way == Way::Short) {
-    // Home by the fox's menu: the goose's guide is busy with its
-    // introductions for longer than a short visit lasts.
+    // On by the fox's menu: its scenes item, once the menu is open, and the
+    // goose's button.
     return {"the fox scene",
             Until(Mode(ModeFox)) + Wait(1500) + Shot("fox") + steps::ClickTheGuide(0) + Wait(800) +
-                steps::MoveTo(steps::kMenuHomeRect) + Wait(700) + Until(Sound("..\\wav\\public\\select06.wav")) +
-                steps::kMenuHome + Wait(1000),
-            {Mode(ModeStart)},
+                steps::MoveTo(steps::kMenuScenesRect) + Wait(700) + Until(Sound("..\\wav\\public\\select02.wav")) +
+                steps::kMenuScenes + Wait(500) + steps::SceneButton(4) + Wait(500),
+            {Mode(ModeGoose)},
             "fox"};
   }
   Stage s{"the fox scene", "", {FoxSound("f1_01"), FoxSound("f1_05"), Sound("..\\Wav\\public\\q1.wav")}, "fox"};

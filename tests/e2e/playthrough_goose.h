@@ -19,6 +19,17 @@ inline std::string GooseGameSound(goose_game::GameSound s) {
   return Sound(std::string(goose_game::kSounds[s].folder) + goose_game::kSounds[s].file);
 }
 inline const std::string kGooseGameStarts = "goose game start ";
+// The guide flies back beside the child after the stork's introduction:
+// 120 to 180 pixels right of the walker, up to 60 above its feet line; a
+// click there opens the menu.
+inline constexpr int kGuideBack = 8000;
+inline std::string ClickTheGooseGuide(int walkerX) {
+  return "click " + std::to_string(walkerX + 150) + " " + std::to_string(goose::kResumeY - 30) + "\n";
+}
+// From the scene's start a few steps right, where the stork is introduced.
+inline std::string ToTheStork() {
+  return "move 620 300\n" + Until(GooseSound("d1_01.wav")) + steps::kParkThePointer + Until(GooseSound("d1_02.wav"));
+}
 
 // The goose game won: the pointer of a game played beforehand in the test's
 // own process (GooseGameRehearsal), from the same start, so that each move
@@ -89,11 +100,21 @@ inline std::string GoosePlanText(const GoosePlan& plan) {
 // game's question is answered yes and the game is won or lost; the replay
 // declined, the final panel passed by, and on to the world's right end,
 // which leads home.
-inline Stage GooseScene(Games games, const GoosePlan& plan = KnownGoosePlan()) {
+inline Stage GooseScene(Games games, Way way, const GoosePlan& plan = KnownGoosePlan()) {
+  if (way == Way::Short) {
+    // Home by the goose's menu, once the guide has told the pond's
+    // introduction and is free to open it.
+    return {"the goose scene",
+            Until(Mode(ModeGoose)) + ToTheStork() + Wait(kGuideBack) + Shot("goose") +
+                ClickTheGooseGuide(goose::kStoryPoints[0].point.walkTargetX) + Wait(800) +
+                steps::MoveTo(steps::kMenuHomeRect) + Wait(700) + Until(Sound("..\\wav\\public\\select06.wav")) +
+                steps::kMenuHome + Wait(1000),
+            {Mode(ModeStart)},
+            "goose"};
+  }
   Stage s{"the goose scene", "", {}, "goose"};
   const std::string q1 = Sound("..\\Wav\\public\\q1.wav");
-  s.script = Until(Mode(ModeGoose)) + "move 620 300\n" + Until(GooseSound("d1_01.wav")) + steps::kParkThePointer +
-             Until(GooseSound("d1_02.wav")) + Wait(1500) + Shot("goose") + Wait(kLastLineHeard) +
+  s.script = Until(Mode(ModeGoose)) + ToTheStork() + Wait(1500) + Shot("goose") + Wait(kLastLineHeard) +
              steps::ClickAt(goose::kStoryPoints[0].point.clickArea) + Until(GooseSound("d1_04.wav")) + Until(q1) +
              Wait(kQuestionAsked) + steps::ClickAt(scene2::kYesNoQuestions[scene2::QuestionLesson].yes) +
              Until(Mode(ModeGoose, SubLesson)) + Wait(2000) + steps::kBackFromTheLesson + Until(Mode(ModeGoose));

@@ -31,7 +31,7 @@ TEST_P(GooseStage, ShowsItsStoriesTheLessonTheGameAndTheWayHome) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     run = std::make_unique<playthrough::StageRun>(ModeGoose);
     ASSERT_TRUE(run->HasTree());
-    stage = playthrough::GooseScene(games, plan);
+    stage = playthrough::GooseScene(games, playthrough::Way::Whole, plan);
     ASSERT_EQ(run->Play(stage, GetParam().onTheStartScreenMs), 0);
     if (games == Games::Lost || !playthrough::LearnGoosePlan(run->Trace(), plan)) break;
     std::printf("goose plan learned for %s: %zu moves\n", plan.start.c_str(), plan.moves.size());
@@ -55,7 +55,7 @@ TEST(FoxThenGooseStages, BothGamesWonByWhatTheRunsTeach) {
     run = std::make_unique<playthrough::StageRun>(ModeFox);
     ASSERT_TRUE(run->HasTree());
     stages = {playthrough::FoxScene(Games::Won, playthrough::Way::Whole, plans.fox),
-              playthrough::GooseScene(Games::Won, plans.goose)};
+              playthrough::GooseScene(Games::Won, playthrough::Way::Whole, plans.goose)};
     ASSERT_EQ(run->Play(stages, 3711), 0);
     if (!playthrough::Learn(run->Trace(), plans)) break;
     std::printf("plans learned: %s, the goose game for %s\n", playthrough::FoxPlanText(plans.fox).c_str(),
