@@ -33,25 +33,32 @@ inline std::string ToTheStork() {
 
 // The goose game won: the pointer of a game played beforehand in the test's
 // own process (GooseGameRehearsal), from the same start, so that each move
-// lands on the game step it was found for. The course of a game follows from
+// lands on the game step it was found for (`shot`, a picture's path, is
+// taken 40 seconds in). The course of a game follows from
 // its start line in the trace (the time and where the random numbers stood,
 // which every stage before it changes) and the pointer; a plan holds for the
 // start it was found for.
-inline std::string GoosePlanScript(const GoosePlan& plan) {
+inline std::string GoosePlanScript(const GoosePlan& plan, const std::string& shot = "") {
+  constexpr int kShotAfterMs = 40000;
   std::string s = Until(kGooseGameStarts);
   int sent = 0;  // the pass the game started in: the until takes none of its own
   bool first = true;
+  bool shotTaken = shot.empty();
   for (const GoosePointerMove& m : plan.moves) {
     // A move is taken in on the pass after the one that sends it: sent
     // two passes ahead, it is there for its step and not for the one before.
     const int at = m.afterMs - 2 * GooseGameRehearsal::kPassMs;
+    if (!shotTaken && at >= kShotAfterMs) {
+      s += "shot " + shot + "\n";
+      shotTaken = true;
+    }
     const int wait = at - sent - (first ? 0 : GooseGameRehearsal::kPassMs);
     if (wait > 0) s += Wait(wait);
     s += "move " + std::to_string(m.x) + " " + std::to_string(m.y) + "\n";
     sent = at;
     first = false;
   }
-  return s;
+  return shotTaken ? s : s + "shot " + shot + "\n";
 }
 
 // The game's part of the trace, from its start line to its end; won when its
@@ -123,7 +130,7 @@ inline Stage GooseScene(Games games, Way way, const GoosePlan& plan = KnownGoose
   std::string ends;
   if (games == Games::Won) {
     // The game's start line comes just before its mode's.
-    s.script += GoosePlanScript(plan);
+    s.script += GoosePlanScript(plan, "goosegame.png");
     ends = GooseGameSound(goose_game::SoundWon);
   } else {
     s.script += Until(Mode(ModeGoose, SubMiniGame)) + Wait(3000) + Shot("goosegame") + steps::kLoseTheGooseGame;

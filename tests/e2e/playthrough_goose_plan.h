@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/goose_game_win_path.h"
+// Where the pointer goes, `afterMs` after the game's start.
+struct GoosePointerMove {
+  int afterMs, x, y;
+};
 
 namespace playthrough {
 
