@@ -10,39 +10,33 @@
 
 namespace {
 
-using playthrough::Games;
+using namespace playthrough;
 
-struct FoxRun {
-  const char* name;
-  Games games;
-  int onTheStartScreenMs;  // a later start: other random values
-};
-void PrintTo(const FoxRun& r, std::ostream* os) { *os << r.name; }
-
-class FoxStage : public ::testing::TestWithParam<FoxRun> {};
+class FoxStage : public ::testing::TestWithParam<StageTry> {};
 
 TEST_P(FoxStage, ShowsItsStoriesTheLessonTheGameAndTheWayOn) {
   const Games games = GetParam().games;
-  playthrough::FoxPlan plan = playthrough::KnownFoxPlan();
-  std::unique_ptr<playthrough::StageRun> run;
-  playthrough::Stage stage;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    run = std::make_unique<playthrough::StageRun>(ModeFox);
-    ASSERT_TRUE(run->HasTree());
-    stage = playthrough::FoxScene(games, playthrough::Way::Whole, plan);
-    ASSERT_EQ(run->Play(stage, GetParam().onTheStartScreenMs), 0);
-    if (games == Games::Lost || !playthrough::LearnFoxPlan(run->Trace(), plan)) break;
-    std::printf("fox plan learned: %s\n", playthrough::FoxPlanText(plan).c_str());
-  }
-  const int fox = games == Games::Won ? 30 : 20;
-  run->ExpectShown({stage}, ModeFox, {25, 25, 25, fox, 25});
+  FoxPlan plan = KnownFoxPlan();
+  std::vector<Stage> stages;
+  const auto run = PlayLearning(
+      ModeFox, GetParam().onTheStartScreenMs, plan,
+      [games](const FoxPlan& p) { return std::vector<Stage>{FoxScene(games, Way::Whole, p)}; },
+      [games](const std::vector<std::string>& trace, FoxPlan& p) {
+        if (games == Games::Lost || !LearnFoxPlan(trace, p)) return false;
+        std::printf("fox plan learned: %s\n", FoxPlanText(p).c_str());
+        return true;
+      },
+      &stages);
+  ASSERT_TRUE(run);
+  run->ExpectShown(stages, ModeFox, {25, 25, 25, games == Games::Won ? 30 : 20, 25});
 }
 
-// Started some seconds apart, the monkey game draws other swings and
-// fox pauses; one of them is lost with the known plan and learns.
+// Started some seconds apart, the monkey game draws other swings and fox
+// pauses: the later two are lost with the known plan and learn.
 INSTANTIATE_TEST_SUITE_P(Runs, FoxStage,
-                         ::testing::Values(FoxRun{"Won", Games::Won, 0}, FoxRun{"WonLater", Games::Won, 3711},
-                                           FoxRun{"WonLaterStill", Games::Won, 6185}, FoxRun{"Lost", Games::Lost, 0}),
-                         [](const ::testing::TestParamInfo<FoxRun>& p) { return p.param.name; });
+                         ::testing::Values(StageTry{"Won", Games::Won, 0}, StageTry{"WonLater", Games::Won, 3711},
+                                           StageTry{"WonLaterStill", Games::Won, 6185},
+                                           StageTry{"Lost", Games::Lost, 0}),
+                         StageTryName);
 
 }  // namespace

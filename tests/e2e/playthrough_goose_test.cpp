@@ -12,55 +12,50 @@
 
 namespace {
 
-using playthrough::Games;
+using namespace playthrough;
 
-struct GooseRun {
-  const char* name;
-  Games games;
-  int onTheStartScreenMs;  // a later start: another game
-};
-void PrintTo(const GooseRun& r, std::ostream* os) { *os << r.name; }
-
-class GooseStage : public ::testing::TestWithParam<GooseRun> {};
+class GooseStage : public ::testing::TestWithParam<StageTry> {};
 
 TEST_P(GooseStage, ShowsItsStoriesTheLessonTheGameAndTheWayHome) {
   const Games games = GetParam().games;
-  playthrough::GoosePlan plan = playthrough::KnownGoosePlan();
-  std::unique_ptr<playthrough::StageRun> run;
-  playthrough::Stage stage;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    run = std::make_unique<playthrough::StageRun>(ModeGoose);
-    ASSERT_TRUE(run->HasTree());
-    stage = playthrough::GooseScene(games, playthrough::Way::Whole, plan);
-    ASSERT_EQ(run->Play(stage, GetParam().onTheStartScreenMs), 0);
-    if (games == Games::Lost || !playthrough::LearnGoosePlan(run->Trace(), plan)) break;
-    std::printf("goose plan learned for %s: %zu moves\n", plan.start.c_str(), plan.moves.size());
-  }
-  run->ExpectShown({stage}, ModeGoose, {25, 25, 25, 25, games == Games::Won ? 30 : 20});
+  GoosePlan plan = KnownGoosePlan();
+  std::vector<Stage> stages;
+  const auto run = PlayLearning(
+      ModeGoose, GetParam().onTheStartScreenMs, plan,
+      [games](const GoosePlan& p) { return std::vector<Stage>{GooseScene(games, Way::Whole, p)}; },
+      [games](const std::vector<std::string>& trace, GoosePlan& p) {
+        if (games == Games::Lost || !LearnGoosePlan(trace, p)) return false;
+        std::printf("goose plan learned for %s: %zu moves\n", p.start.c_str(), p.moves.size());
+        return true;
+      },
+      &stages, 3);
+  ASSERT_TRUE(run);
+  run->ExpectShown(stages, ModeGoose, {25, 25, 25, 25, games == Games::Won ? 30 : 20});
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, GooseStage,
-                         ::testing::Values(GooseRun{"Won", Games::Won, 0}, GooseRun{"WonLater", Games::Won, 4321},
-                                           GooseRun{"Lost", Games::Lost, 0}),
-                         [](const ::testing::TestParamInfo<GooseRun>& p) { return p.param.name; });
+                         ::testing::Values(StageTry{"Won", Games::Won, 0}, StageTry{"WonLater", Games::Won, 4321},
+                                           StageTry{"Lost", Games::Lost, 0}),
+                         StageTryName);
 
 // The fox stage before the goose's, as in the whole way: the monkey game
 // draws the random numbers first, so the goose game starts from a source
 // already seeded, and from another place whenever the fox's plan changes.
 TEST(FoxThenGooseStages, BothGamesWonByWhatTheRunsTeach) {
-  playthrough::Plans plans = playthrough::KnownPlans();
-  std::unique_ptr<playthrough::StageRun> run;
-  std::vector<playthrough::Stage> stages;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    run = std::make_unique<playthrough::StageRun>(ModeFox);
-    ASSERT_TRUE(run->HasTree());
-    stages = {playthrough::FoxScene(Games::Won, playthrough::Way::Whole, plans.fox),
-              playthrough::GooseScene(Games::Won, playthrough::Way::Whole, plans.goose)};
-    ASSERT_EQ(run->Play(stages, 3711), 0);
-    if (!playthrough::Learn(run->Trace(), plans)) break;
-    std::printf("plans learned: %s, the goose game for %s\n", playthrough::FoxPlanText(plans.fox).c_str(),
-                plans.goose.start.c_str());
-  }
+  Plans plans = KnownPlans();
+  std::vector<Stage> stages;
+  const auto run = PlayLearning(
+      ModeFox, 3711, plans,
+      [](const Plans& p) {
+        return std::vector<Stage>{FoxScene(Games::Won, Way::Whole, p.fox), GooseScene(Games::Won, Way::Whole, p.goose)};
+      },
+      [](const std::vector<std::string>& trace, Plans& p) {
+        if (!Learn(trace, p)) return false;
+        std::printf("plans learned: %s, the goose game for %s\n", FoxPlanText(p.fox).c_str(), p.goose.start.c_str());
+        return true;
+      },
+      &stages);
+  ASSERT_TRUE(run);
   run->ExpectShown(stages, ModeFox, {25, 25, 25, 30, 30});
 }
 

@@ -100,4 +100,31 @@ class StageRun {
   std::unique_ptr<ProgramRun> run_;
 };
 
+// A stage played alone, its games won or lost, from a later start (other
+// random values) when `onTheStartScreenMs` says so.
+struct StageTry {
+  const char* name;
+  Games games;
+  int onTheStartScreenMs;
+};
+inline void PrintTo(const StageTry& t, std::ostream* os) { *os << t.name; }
+inline std::string StageTryName(const ::testing::TestParamInfo<StageTry>& p) { return p.param.name; }
+
+// Plays the stages `make(plan)` gives from a user saved in `mode`, again
+// while `learn` takes something into the plan from a run's trace (at most
+// `runs` times); gives the last run and its stages.
+template <class Plan, class Make, class Learn>
+std::unique_ptr<StageRun> PlayLearning(int mode, int onTheStartScreenMs, Plan& plan, Make make, Learn learn,
+                                       std::vector<Stage>* stages, int runs = 4) {
+  std::unique_ptr<StageRun> run;
+  for (int attempt = 0; attempt < runs; ++attempt) {
+    run = std::make_unique<StageRun>(mode);
+    if (!run->HasTree()) return nullptr;
+    *stages = make(plan);
+    if (run->Play(*stages, onTheStartScreenMs) != 0) return nullptr;
+    if (!learn(run->Trace(), plan)) break;
+  }
+  return run;
+}
+
 }  // namespace playthrough
