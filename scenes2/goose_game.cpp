@@ -8,10 +8,12 @@
 #include "engine/sprite.h"
 #include "engine/surfaces.h"
 #include "platform/clock.h"
+#include "platform/trace.h"
 #include "scenes2/goose_game_state.h"
 #include "scenes2/scene_scores.h"
 #include "shell/countdown.h"
 #include "shell/main_wnd.h"
+#include "shell/random_number.h"
 #include "shell/user_screen_shared.h"
 
 using namespace goose_game;
@@ -95,7 +97,16 @@ int CGooseGame::Start(CMainWnd* wnd) {
   m_pStone = std::make_unique<CStonePiece>(OwnSprite(SpriteStone2), kStonePos.x, kStonePos.y);
   m_bNarration = 0;
   m_bStarted = 1;
+  TraceStart();
   return 1;
+}
+
+// Everything a game's course follows from but the pointer: when it began
+// and where the random numbers stood.
+void CGooseGame::TraceStart() {
+  const ReseedingRandom::Place r = RandomNumberSource().Where();
+  plat::TraceLine("goose game start at=" + std::to_string(plat::TimeGetTime()) + " random=" +
+                  std::to_string(r.seeded ? 1 : 0) + "," + std::to_string(r.seed) + "," + std::to_string(r.increment));
 }
 
 int CGooseGame::Stop() {

@@ -92,6 +92,7 @@ class CGooseGame : public CObject, public CSceneArtBorrower {
   void OnMenuClick(int x, int y);
   void SetMasterVolumeFrom(int x);
   void EndGame(bool won);
+  void TraceStart();
 
   plat::Surface* m_pBackground = nullptr;
   CSprite* m_pPlayerSprite = nullptr;

@@ -28,7 +28,9 @@ uint32_t SeedTime() {
 }
 }  // namespace
 
-int RandomNumber() {
+ReseedingRandom& RandomNumberSource() {
   static ReseedingRandom source(SeedTime);
-  return source.Next();
+  return source;
 }
+
+int RandomNumber() { return RandomNumberSource().Next(); }

@@ -14,6 +14,20 @@ class ReseedingRandom {
   // grows by 233 on every call.
   int Next();
 
+  // Where the source stands, and back to a place it stood: a game traces
+  // it as it starts, so that a test can play that game again elsewhere.
+  struct Place {
+    bool seeded = false;
+    uint32_t seed = 0;
+    uint32_t increment = 0;
+  };
+  Place Where() const { return {seeded_, seed_, increment_}; }
+  void GoTo(const Place& p) {
+    seeded_ = p.seeded;
+    seed_ = p.seed;
+    increment_ = p.increment;
+  }
+
  private:
   TimeSource now_;
   bool seeded_ = false;
@@ -24,4 +38,5 @@ class ReseedingRandom {
 constexpr uint32_t kRandomSeedStep = 233;
 
 // The process-wide source, seeded from the calendar time.
+ReseedingRandom& RandomNumberSource();
 int RandomNumber();

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "scenes2/goose_game_layout.h"
+#include "tests/e2e/playthrough_goose.h"
 #include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
@@ -28,6 +29,9 @@ class GooseGameRun : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(run_.HasTree());
+    WriteTheUserFile();
+  }
+  void WriteTheUserFile() const {
     std::vector<uint8_t> file = userbytes::OneNewUserFile("anna");
     userbytes::Put16(file, kRecord + 62, 15);  // saved in the goose scene
     ::mkdir(run_.Home().c_str(), 0755);
@@ -52,10 +56,17 @@ class GooseGameRun : public ::testing::Test {
   ProgramRun run_;
 };
 
+// The pointer that wins is found by the playthrough's learner: the game of
+// this run rehearsed from its start line.
 TEST_F(GooseGameRun, TheGoslingPushesEveryLeafToItsPlaceAndTheGameIsWon) {
-  const std::string script =
-      UpToTheGame() + steps::WinTheGooseGame(run_.Path("rack.png")) + "wait 2000\n" + kBackAndClose;
-  ASSERT_EQ(run_.Run(script), 0);
+  playthrough::GoosePlan plan = playthrough::KnownGoosePlan();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    WriteTheUserFile();
+    const std::string script =
+        UpToTheGame() + playthrough::GoosePlanScript(plan, run_.Path("rack.png")) + "wait 2000\n" + kBackAndClose;
+    ASSERT_EQ(run_.Run(script), 0);
+    if (!playthrough::LearnGoosePlan(run_.Trace(), plan)) break;
+  }
   const auto modes = run_.TraceLinesStartingWith("mode ");
   const int game = IndexOf(modes, "mode 15 1");
   ASSERT_GE(game, 0);

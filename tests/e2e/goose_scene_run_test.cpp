@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/e2e/playthrough_goose.h"
 #include "tests/support/goose_game_steps.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/program_run.h"
@@ -29,20 +30,28 @@ std::vector<uint8_t> GooseUserFile() {
 TEST(GooseSceneRun, TheStoryFromItsStartThroughTheGameToTheRightEndAndTheStartScreen) {
   ProgramRun run;
   ASSERT_TRUE(run.HasTree());
-  std::filesystem::create_directories(run.Home());
-  const std::vector<uint8_t> user = GooseUserFile();
-  std::ofstream(run.Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
   const std::string shots = run.Path("");
   const std::vector<std::string> names = {"question", "game", "replay", "final", "dragonfly", "home"};
   std::string s = kWaitThroughIntros + kStopTheStartTour + kFirstListedName + kGameButton + "wait 1000\n";
-  s += kUpToTheGooseGameQuestion + kAnswerTheGooseGameYes + WinTheGooseGame(shots + "game.png");
+  s += kUpToTheGooseGameQuestion + kAnswerTheGooseGameYes + "@game";
   s += "wait 20000\nshot " + shots + "replay.png\n" + kDeclineTheGooseReplay + "wait 30000\nshot " + shots +
        "final.png\n" + kWalkOnFromTheGooseFinal + "wait 20000\nshot " + shots + "dragonfly.png\nwait 70000\nshot " +
        shots + "home.png\nquit\n";
   // The question's shot, just before it is answered.
   s.insert(s.find(kAnswerTheGooseGameYes), "shot " + shots + "question.png\n");
-  ASSERT_EQ(run.Run(s), 0);
+  // The game won by the pointer the playthrough's learner finds for it.
+  playthrough::GoosePlan plan = playthrough::KnownGoosePlan();
+  const size_t gameAt = s.find("@game");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::filesystem::create_directories(run.Home());
+    const std::vector<uint8_t> user = GooseUserFile();
+    std::ofstream(run.Home() + "/paper_user.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+    const std::string script = s.substr(0, gameAt) + playthrough::GoosePlanScript(plan, shots + "game.png") +
+                               s.substr(gameAt + std::string("@game").size());
+    ASSERT_EQ(run.Run(script), 0);
+    if (!playthrough::LearnGoosePlan(run.Trace(), plan)) break;
+  }
 
   const auto trace = run.Trace();
   const int goose = IndexOf(trace, "mode 15 0");

@@ -108,23 +108,23 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
 struct Plans {
-  BearPlan bear;
-  FrogPlan frog;
+  BearPlan bear = KnownBearPlan();
+  FrogPlan frog = KnownFrogPlan();
+  FoxPlan fox = KnownFoxPlan();
+  GoosePlan goose = KnownGoosePlan();
 };
-inline Plans KnownPlans() { return {KnownBearPlan(), KnownFrogPlan()}; }
+inline Plans KnownPlans() { return {}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
+// A game played otherwise changes the random values of every game after
+// it, so only the first game that was lost learns from a run.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  bool changed = false;
-  changed |= LearnBearPlan(trace, plans.bear);
-  changed |= LearnFrogPlan(trace, plans.frog);
-  return changed;
+  return LearnBearPlan(trace, plans.bear) || LearnFrogPlan(trace, plans.frog) || LearnFoxPlan(trace, plans.fox) ||
+         LearnGoosePlan(trace, plans.goose);
 }
 // The plans as C++, to put in KnownPlans' headers.
 inline std::string PlansText(const Plans& plans) {
-  std::string s;
-  s += "bear: " + BearPlanText(plans.bear) + "\n";
-  s += "KnownFrogPlan: " + FrogPlanText(plans.frog) + "\n";
-  return s;
+  return "bear: " + BearPlanText(plans.bear) + "\nKnownFrogPlan: " + FrogPlanText(plans.frog) + "\n" +
+         FoxPlanText(plans.fox) + "\n" + GoosePlanText(plans.goose);
 }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
@@ -133,8 +133,8 @@ inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = Know
                                HawkScene(way),
                                BearScene(games, way, plans.bear),
                                FrogScene(games, way, plans.frog),
-                               FoxScene(games, way)};
-  if (way == Way::Whole) stages.push_back(GooseScene(games));
+                               FoxScene(games, way, plans.fox),
+                               GooseScene(games, way, plans.goose)};
   stages.push_back(ModelsAndALesson(way));
   stages.push_back(Quit(games));
   return stages;
