@@ -38,7 +38,13 @@ struct HawkPlan {
 };
 
 // Learned on the run the whole playthrough makes (HawkPlanText prints it).
-inline HawkPlan KnownHawkPlan() { return HawkPlan{}; }
+inline HawkPlan KnownHawkPlan() {
+  return HawkPlan{
+      0, 91150, {{0, 500},     {675, 440},   {2700, 440},  {4275, 300},  {6075, 300},  {8325, 500},  {20475, 500},
+                 {21825, 380}, {23850, 380}, {25650, 220}, {27225, 220}, {29475, 420}, {41625, 420}, {42975, 300},
+                 {45000, 300}, {46575, 160}, {48375, 160}, {50625, 360}, {66150, 360}, {69525, 80},  {71775, 280},
+                 {72900, 280}, {74250, 160}, {87300, 160}, {88875, 20},  {90675, 20},  {91150, 62},  {93040, 230}}};
+}
 
 // The chick's place at `ms`: between two points it walks evenly; before
 // the first and after the last it stands.
