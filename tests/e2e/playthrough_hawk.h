@@ -136,11 +136,12 @@ inline bool LearnHawkPlan(const std::vector<std::string>& trace, HawkPlan& plan)
   const std::vector<std::string> game = FirstHawkGame(trace, &won);
   if (game.empty() || won) return false;
   const HawkChickSeen seen[2] = {SeenInTheGame(game, 0), SeenInTheGame(game, 1)};
-  // A plan made on another run (the stages before it changed) is no use.
+  // A plan made on another run (the stages before it changed) puts its
+  // chick where this trace does not: it is of no more use.
   const HawkChickSeen& mine = seen[plan.chick == 1 ? 1 : 0];
   bool fits = true;
   for (const HawkPoint& p : mine.path) {
-    if (p.ms <= std::min(plan.knownMs, mine.knownMs) && std::abs(HawkChickAt(plan.path, p.ms) - p.x) > 25) fits = false;
+    if (p.ms <= std::min(plan.knownMs, mine.knownMs) && std::abs(HawkChickAt(plan.path, p.ms) - p.x) > 2) fits = false;
   }
   const int best = seen[1].knownMs > seen[0].knownMs ? 1 : 0;
   if (fits && plan.knownMs >= seen[best].knownMs) return false;
