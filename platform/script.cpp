@@ -120,6 +120,13 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
     s.event = e;
     pending_.push_back(s);
   };
+  auto step = [&](Step::Kind kind, const std::string& text, uint32_t ms) {
+    Step s;
+    s.kind = kind;
+    s.path = text;
+    s.ms = ms;
+    pending_.push_back(s);
+  };
   auto pointer = [&](EventType type, bool down) {
     Event e;
     e.type = type;
@@ -136,20 +143,12 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
     inject(e);
   };
   switch (c.op) {
-    case ScriptOp::Wait: {
-      Step s;
-      s.kind = Step::WaitUntil;
-      s.ms = uint32_t(c.a);
-      pending_.push_back(s);
+    case ScriptOp::Wait:
+      step(Step::WaitUntil, "", uint32_t(c.a));
       break;
-    }
-    case ScriptOp::Until: {
-      Step s;
-      s.kind = Step::WaitForLine;
-      s.path = c.text;
-      pending_.push_back(s);
+    case ScriptOp::Until:
+      step(Step::WaitForLine, c.text, 0);
       break;
-    }
     case ScriptOp::Move:
       inject(pointer(EventType::MouseMotion, false));
       break;
@@ -174,13 +173,9 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
         if (const int code = KeyCodeForName(std::string(1, ch))) key(code);
       }
       break;
-    case ScriptOp::Shot: {
-      Step s;
-      s.kind = Step::Shot;
-      s.path = c.text;
-      pending_.push_back(s);
+    case ScriptOp::Shot:
+      step(Step::Shot, c.text, 0);
       break;
-    }
     case ScriptOp::Quit: {
       Event e;
       e.type = EventType::Close;

@@ -40,11 +40,11 @@ inline Stage Story(Way way) {
           {Mode(ModeDemo), "video ..\\avi\\storye.avi", Sound("..\\wav\\demoteach\\sc_30.wav")},
           ""};
   if (way == Way::Whole) {
-    s.script += Wait(90000);
     for (const char* n :
          {"sc_30_1", "sc_30_2", "sc_30_3", "sc_30_4", "sc_30_5", "sc_30_6", "sc_30_10", "sc_30_7", "sc_30_11"}) {
       s.shows.push_back(Sound(std::string("..\\wav\\demoteach\\") + n + ".wav"));
     }
+    s.script += Until(s.shows.back());
   } else {
     // A click ends the video, the next the tour.
     s.script +=
@@ -63,8 +63,10 @@ inline Stage ModelsAndALesson(Way way) {
   s.script = steps::ClickAt(kUserScreenRects[CtlTeach]) + Until(Mode(ModeStart, SubModels)) + Wait(1000) +
              steps::kEndTheTour + Wait(500) + Shot("models") + steps::ClickAt(kModelTable[ModelHawk].icon) +
              Until(Mode(ModeStart, SubLesson)) + Wait(1500) + steps::kEndTheTour + Shot("lesson");
-  s.script += way == Way::Whole ? steps::ClickAt(kTeachRects[CtlPlay]) + Wait(40000)
-                                : steps::ClickAt(kStepTileRects[0]) + Wait(4000);
+  // Played all through: the hawk's lesson ends with its tip folded up.
+  s.script += way == Way::Whole
+                  ? steps::ClickAt(kTeachRects[CtlPlay]) + Until(Sound("..\\wav\\teach\\tip_up.wav")) + Wait(4000)
+                  : steps::ClickAt(kStepTileRects[0]) + Wait(4000);
   s.script += steps::ClickAt(kTeachRects[CtlPrint]) + Wait(500) + steps::ClickAt(printer_dialog::kOk) + Wait(1500) +
               steps::ClickAt(kTeachRects[CtlBack]) + Wait(1000) + steps::kBackFromTheModels + Wait(1000);
   s.shows = {Mode(ModeStart, SubModels),
@@ -100,7 +102,27 @@ inline std::vector<int> FinalScores(Games games, Way way) {
   return {20, 25, 25, played, played};
 }
 
-inline std::vector<Stage> Stages(Games games, Way way) {
+// What the whole ways need to win the games blind. A headless run is the
+// same every time, but the random values a game draws follow from all
+// that came before it in the run, so each plan was learned from a run's
+// trace (each scene's header says how) and learns again when it no longer
+// wins.
+struct Plans {};
+inline Plans KnownPlans() { return {}; }
+// Takes in what a run's trace showed of each game; true when a plan changed.
+inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
+  (void)trace;
+  (void)plans;
+  return false;
+}
+// The plans as C++, to put in KnownPlans' headers.
+inline std::string PlansText(const Plans& plans) {
+  (void)plans;
+  return "";
+}
+
+inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
+  (void)plans;
   std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
                                BearScene(way), FrogScene(way), FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
