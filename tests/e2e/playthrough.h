@@ -94,12 +94,12 @@ inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
 }
 
 // The scores the user file keeps at the end: a new user's, with 5 more for
-// each game won and 5 less for each lost (the hawk's is lost in both
-// runs; the short way plays no game but the goose's).
+// each game won and 5 less for each lost (the short way plays no game but
+// the goose's).
 inline std::vector<int> FinalScores(Games games, Way way) {
   const int played = games == Games::Won ? 30 : 20;
   if (way == Way::Short) return {25, 25, 25, 25, 25};
-  return {20, 25, 25, played, played};
+  return {played, 25, 25, played, played};
 }
 
 // What the whole ways need to win the games blind. A headless run is the
@@ -107,23 +107,21 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // that came before it in the run, so each plan was learned from a run's
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
-struct Plans {};
-inline Plans KnownPlans() { return {}; }
+struct Plans {
+  HawkPlan hawk;
+};
+inline Plans KnownPlans() { return {KnownHawkPlan()}; }
 // Takes in what a run's trace showed of each game; true when a plan changed.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  (void)trace;
-  (void)plans;
-  return false;
+  bool changed = false;
+  changed |= LearnHawkPlan(trace, plans.hawk);
+  return changed;
 }
 // The plans as C++, to put in KnownPlans' headers.
-inline std::string PlansText(const Plans& plans) {
-  (void)plans;
-  return "";
-}
+inline std::string PlansText(const Plans& plans) { return "hawk: " + HawkPlanText(plans.hawk) + "\n"; }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
-  (void)plans;
-  std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(way),
+  std::vector<Stage> stages = {StartScreen(),  Story(way),     HawkScene(games, way, plans.hawk),
                                BearScene(way), FrogScene(way), FoxScene(games, way)};
   if (way == Way::Whole) stages.push_back(GooseScene(games));
   stages.push_back(ModelsAndALesson(way));

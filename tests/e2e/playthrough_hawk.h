@@ -40,10 +40,10 @@ struct HawkPlan {
 // Learned on the run the whole playthrough makes (HawkPlanText prints it).
 inline HawkPlan KnownHawkPlan() {
   return HawkPlan{
-      0, 91150, {{0, 500},     {675, 440},   {2700, 440},  {4275, 300},  {6075, 300},  {8325, 500},  {20475, 500},
-                 {21825, 380}, {23850, 380}, {25650, 220}, {27225, 220}, {29475, 420}, {41625, 420}, {42975, 300},
-                 {45000, 300}, {46575, 160}, {48375, 160}, {50625, 360}, {66150, 360}, {69525, 80},  {71775, 280},
-                 {72900, 280}, {74250, 160}, {87300, 160}, {88875, 20},  {90675, 20},  {91150, 62},  {93040, 230}}};
+      1, 90875, {{0, 390},     {5175, 390},  {6300, 465},  {12825, 465}, {15975, 255}, {19575, 255}, {20475, 315},
+                 {26325, 315}, {27450, 390}, {40725, 390}, {42525, 270}, {44100, 270}, {46350, 120}, {47475, 120},
+                 {50625, 330}, {61875, 330}, {63900, 195}, {65250, 195}, {67500, 45},  {68625, 45},  {71775, 255},
+                 {83025, 255}, {85050, 120}, {86400, 120}, {90875, 418}, {93185, 572}}};
 }
 
 // The chick's place at `ms`: between two points it walks evenly; before
@@ -219,8 +219,5 @@ inline Stage HawkScene(Games games, Way way, const HawkPlan& plan = KnownHawkPla
                                  "user saved mode=3 ", Mode(ModeMorphToBear), Mode(ModeBear)});
   return s;
 }
-// The stage as the playthrough's table calls it until it passes the games:
-// the hawk game lost.
-inline Stage HawkScene(Way way) { return HawkScene(Games::Lost, way); }
 
 }  // namespace playthrough
