@@ -168,7 +168,11 @@ inline std::string FollowTheChick(const HawkPlan& plan, int gameMs, const std::s
   int last = -1000;
   int clock = 0;
   for (int ms = 0; ms <= gameMs; ms += 50) {
-    if (ms == 5000) s += Shot(shot);
+    if (ms == 5000) {
+      if (ms > clock) s += Wait(ms - clock);
+      clock = std::max(clock, ms);
+      s += Shot(shot);
+    }
     const int chick = HawkChickAt(plan.path, ms);
     const int x = chick < 0 ? 320 : chick + 20;
     if (std::abs(x - last) < 8) continue;
