@@ -70,6 +70,52 @@ void ExpectTheStageShown(const playthrough::Stage& stage, const HawkRunResult& r
   EXPECT_TRUE(r.shotsTaken);
 }
 
+// A lost game as the trace tells it: chick 1 taken early, chick 0 on its
+// second walk.
+const std::vector<std::string> kLostGame = {
+    "mode 3 0",
+    "hawk game starts t=0",
+    "hawk chick 0 stands x=100 t=0",
+    "hawk chick 1 stands x=400 t=0",
+    "hawk dives at chick 1 t=200",
+    "hawk takes chick 1 t=1450",
+    "hawk chick 0 walks x=100 to=300 t=2000",
+    "hawk chick 0 stands x=300 t=4250",
+    "hawk chick 0 walks x=300 to=100 t=6000",
+    "hawk dives at chick 0 t=6500",
+    "hawk takes chick 0 t=7125",
+    "sound ..\\SoundEffect\\public\\E2-7sg.wav loop=0 music=0",
+    "hawk game starts t=0",
+    "hawk takes chick 0 t=100",
+};
+
+TEST(PlaythroughHawkPlan, TheFirstGameTellsTheLongestKnownWayAndWhereTheChickWasGoing) {
+  playthrough::HawkPlan plan;
+  ASSERT_TRUE(playthrough::LearnHawkPlan(kLostGame, plan));
+  EXPECT_EQ(plan.chick, 0);
+  EXPECT_EQ(plan.knownMs, 7125);
+  ASSERT_EQ(plan.path.size(), 6u) << playthrough::HawkPlanText(plan);
+  // Its walks' pace (200 px in 2250 ms) takes it on from where it was
+  // taken to where it was going.
+  EXPECT_EQ(plan.path[4].ms, 7125);
+  EXPECT_EQ(plan.path[4].x, 200);
+  EXPECT_EQ(plan.path[5].x, 100);
+  EXPECT_EQ(plan.path[5].ms, 7125 + 1125);
+  EXPECT_EQ(playthrough::HawkChickAt(plan.path, 3125), 200) << "half way on its first walk";
+  EXPECT_EQ(playthrough::HawkChickAt(plan.path, 5000), 300) << "standing";
+  EXPECT_EQ(playthrough::HawkChickAt(plan.path, 60000), 100) << "after its last walk it stands";
+  // The same trace again teaches nothing more.
+  EXPECT_FALSE(playthrough::LearnHawkPlan(kLostGame, plan));
+  // A plan whose chick the trace puts elsewhere is another run's: replaced.
+  playthrough::HawkPlan other{0, 90000, {{0, 500}}};
+  EXPECT_TRUE(playthrough::LearnHawkPlan(kLostGame, other));
+  EXPECT_EQ(other.knownMs, 7125);
+  // A game won needs no more learning.
+  std::vector<std::string> won = {kLostGame.begin(), kLostGame.begin() + 6};
+  won.push_back("sound ..\\SoundEffect\\public\\E2-7sf.wav loop=0 music=0");
+  EXPECT_FALSE(playthrough::LearnHawkPlan(won, other));
+}
+
 TEST(PlaythroughHawkStage, TheGameWonByThePlanLearnedFromTheTrace) {
   playthrough::HawkPlan plan = playthrough::KnownHawkPlan();
   HawkRunResult r;
