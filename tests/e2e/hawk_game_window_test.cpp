@@ -85,6 +85,17 @@ class HawkGameInAWindow : public ::testing::Test {
         .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
   }
   std::string Trace() const { return run_.Path("trace.txt"); }
+  // What the trace told of the games, for a failure to show.
+  std::string HawkLines() const {
+    std::string all;
+    for (const std::string& l : FileLines(Trace())) {
+      if (l.rfind("hawk ", 0) == 0 || l.rfind("sound ..\\SoundEffect\\public\\E2-7s", 0) == 0 ||
+          l.rfind("sound ..\\wav\\", 0) == 0 || l.rfind("stop ..\\wav\\public", 0) == 0) {
+        all += l + "\n";
+      }
+    }
+    return all;
+  }
   plat::Point OnScreen(int px, int py) const { return {window_.left + px, window_.top + py}; }
   void MoveTo(int px, int py) {
     const plat::Point p = OnScreen(px, py);
@@ -242,13 +253,20 @@ TEST_F(HawkGameInAWindow, TheDogFollowsThePointerAndGuardingAChickWinsTheGame) {
   auto started = std::chrono::steady_clock::now();
   ASSERT_GE(game, 0) << "the menu's game item starts the game";
 
-  // The dog runs after the pointer, to the left and to the right.
-  MoveTo(80, 300);
-  Sleep(1500);
-  const int left = DogX(Yard());
-  MoveTo(450, 300);
-  Sleep(1500);
-  const int right = DogX(Yard());
+  // The dog runs after the pointer, to the left and to the right (given
+  // up to three seconds to get there on a slow machine).
+  const auto dogRunsTo = [&](int px, bool onTheLeft) {
+    MoveTo(px, 300);
+    int x = -1;
+    for (int i = 0; i < 30; ++i) {
+      Sleep(100);
+      x = DogX(Yard());
+      if (x >= 0 && (onTheLeft ? x < 220 : x > 380)) break;
+    }
+    return x;
+  };
+  const int left = dogRunsTo(80, true);
+  const int right = dogRunsTo(450, false);
   EXPECT_GE(left, 0);
   EXPECT_LT(left, 220) << "the dog ran to the pointer on the left";
   EXPECT_GT(right, 380) << "and then to the right";
@@ -261,18 +279,18 @@ TEST_F(HawkGameInAWindow, TheDogFollowsThePointerAndGuardingAChickWinsTheGame) {
   for (; games < 3 && !won; ++games) {
     if (games > 0) {
       const int asked = WaitForLine(Trace(), "stop ..\\wav\\public\\Q2.wav", game, 60);
-      ASSERT_GE(asked, 0) << "the guide asks to play again";
+      ASSERT_GE(asked, 0) << "the guide asks to play again:\n" << HawkLines();
       game = -1;
       for (int tries = 0; tries < 5 && game < 0; ++tries) {
         ClickAt(kGuideYesRect);
         game = WaitForLine(Trace(), "hawk game starts", asked, 20);
       }
       started = std::chrono::steady_clock::now();
-      ASSERT_GE(game, 0) << "Yes starts another game";
+      ASSERT_GE(game, 0) << "Yes starts another game:\n" << HawkLines();
     }
     won = GuardAChick(game, started);
   }
-  EXPECT_TRUE(won) << "no game won in " << games;
+  EXPECT_TRUE(won) << "no game won in " << games << ":\n" << HawkLines();
   std::printf("the hawk game won in a window in game %d of 3\n", games);
   EXPECT_GE(LineAfter(Trace(), "sound ..\\SoundEffect\\public\\E2-7si.wav", game), 0) << "after the time was up";
   program.Signal(SIGTERM);
