@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/surfaces.h"
+#include "platform/trace.h"
 #include "scenes1/hawk_scene.h"
 
 namespace {
@@ -161,6 +162,25 @@ bool CHawkScene::DogNear(int chick) const {
   return dogX >= chickX - kHawkGuardReach && dogX <= chickX + c.width + kHawkGuardReach;
 }
 
+// ---- The trace ----
+
+void CHawkScene::TraceGameEvent(const std::string& what) const {
+  if (m_bGameRunning) plat::TraceLine("hawk " + what + " t=" + std::to_string(Now() - m_dwGameStartedAt));
+}
+
+// Where a chick sets off for or stops, once for each change of its way:
+// with the walks' ends and times a script knows where the chick is.
+void CHawkScene::TraceChickWalk(int chick, int way) {
+  HawkChick& c = m_chick[chick];
+  if (!m_bGameRunning || way == c.nTracedWalk) return;
+  c.nTracedWalk = way;
+  const int x = c.x + FrameOf(ChickSprite(chick), c.anim.m_nFrame).dx - m_nScrollX;
+  const std::string where = "x=" + std::to_string(x);
+  TraceGameEvent(
+      "chick " + std::to_string(chick) +
+      (way == 0 ? " stands " + where : " walks " + where + " to=" + std::to_string(c.nTargetX - m_nScrollX)));
+}
+
 // ---- The chicks ----
 
 void CHawkScene::DrawChick(int chick, uint32_t now) {
@@ -188,14 +208,17 @@ void CHawkScene::ChickWalk(int chick) {
     c.bRetarget = 0;
   }
   if (c.x + s + stride < c.nTargetX) {
+    TraceChickWalk(chick, 1);
     QueueChickAnim(chick, 2);
     c.x += stride;
   } else if (c.nTargetX < c.x + s - stride) {
+    TraceChickWalk(chick, -1);
     QueueChickAnim(chick, 0);
     c.x -= stride;
   } else if (m_pRandom->Rand() % 33 == 2) {
     c.bRetarget = 1;
   } else {
+    TraceChickWalk(chick, 0);
     QueueChickAnim(chick, -1);
   }
 }
@@ -249,6 +272,7 @@ void CHawkScene::HawkDecide(int s, int w) {
   for (int chick = 0; chick < 2; ++chick) {
     if (!m_chick[chick].bAlive || DogNear(chick)) continue;
     m_bHawkDiving = 1;
+    TraceGameEvent("dives at chick " + std::to_string(chick));
     m_nTargetChick = ChickSprite(chick);
     m_nDiveStep = 1;
     AimDive();
@@ -284,6 +308,7 @@ void CHawkScene::HawkDive(uint32_t now) {
     escape();
     m_bHawkHit = 1;
     Play(kHawkHitEffect);
+    TraceGameEvent("chased off");
     return;
   }
   const SpriteFrame& c = FrameOf(m_nTargetChick, m_chick[chick].anim.m_nFrame);
@@ -295,6 +320,7 @@ void CHawkScene::HawkDive(uint32_t now) {
       m_chick[chick].bAlive = 0;
       HawkTo(kHawkCarryState);
       Play(kHawkCatchEffect);
+      TraceGameEvent("takes chick " + std::to_string(chick));
     }
     escape();
     return;
@@ -443,7 +469,10 @@ void CHawkScene::ResetAfterGame() {
 }
 
 void CHawkScene::ResetGame() {
-  for (HawkChick& c : m_chick) c.bAlive = 1;
+  for (HawkChick& c : m_chick) {
+    c.bAlive = 1;
+    c.nTracedWalk = kHawkUntracedWalk;
+  }
   // A game that ended in the middle of a dive starts again from the sky.
   m_bHawkDiving = m_bHawkEscaping = m_bHawkHit = 0;
   m_nDiveStep = 1;
@@ -451,6 +480,8 @@ void CHawkScene::ResetGame() {
 }
 
 void CHawkScene::GamePoses() {
+  m_dwGameStartedAt = Now();
+  TraceGameEvent("game starts");
   GuideTo(kGuideGamePoseState);
   if (m_bMorphAway) {
     // The child is the dog from the first frame of the game on.

@@ -12,6 +12,9 @@
 #include "scenes1/hawk_scene_layout.h"
 #include "scenes1/story_scene.h"
 
+// A chick's way of walking: left, standing, right, and none told yet.
+constexpr int kHawkUntracedWalk = 2;
+
 // One of the game's two chicks.
 struct HawkChick {
   CActorAnim anim;
@@ -19,6 +22,7 @@ struct HawkChick {
   int bAlive = 1;
   int nTargetX = -1;
   int bRetarget = 1;
+  int nTracedWalk = kHawkUntracedWalk;  // the way of walking the trace last told of in this game
 };
 
 // The frame after the current one; at the clip's end the queued state
@@ -122,6 +126,9 @@ class CHawkScene : public CStoryScene {
   void ResetAfterGame();
   void DrawWaitingDog(uint32_t now);
   bool DogNear(int chick) const;
+  // The game's events for a script that follows it (`hawk ... t=<ms into the game>`).
+  void TraceGameEvent(const std::string& what) const;
+  void TraceChickWalk(int chick, int way);
   int ChickSprite(int chick) const { return chick == 0 ? kHawkChickASprite : kHawkChickBSprite; }
 
   // ---- The dialogues (hawk_dialogue.cpp) ----
@@ -179,4 +186,5 @@ class CHawkScene : public CStoryScene {
   void RetellRowRan(int story, int row);
   void StartBirdFlight();
   int m_bGameEndedThisFrame = 0;
+  uint32_t m_dwGameStartedAt = 0;
 };

@@ -94,12 +94,11 @@ inline std::vector<int> ScoresInTheUserFile(const std::string& path) {
 }
 
 // The scores the user file keeps at the end: a new user's, with 5 more for
-// each game won and 5 less for each lost (the hawk's is lost in both
-// runs; the short way plays no game but the goose's).
+// each game won and 5 less for each lost (the short way plays none).
 inline std::vector<int> FinalScores(Games games, Way way) {
   const int played = games == Games::Won ? 30 : 20;
   if (way == Way::Short) return {25, 25, 25, 25, 25};
-  return {20, played, played, played, played};
+  return {played, played, played, played, played};
 }
 
 // What the whole ways need to win the games blind. A headless run is the
@@ -108,6 +107,7 @@ inline std::vector<int> FinalScores(Games games, Way way) {
 // trace (each scene's header says how) and learns again when it no longer
 // wins.
 struct Plans {
+  HawkPlan hawk = KnownHawkPlan();
   BearPlan bear = KnownBearPlan();
   FrogPlan frog = KnownFrogPlan();
   FoxPlan fox = KnownFoxPlan();
@@ -118,19 +118,20 @@ inline Plans KnownPlans() { return {}; }
 // A game played otherwise changes the random values of every game after
 // it, so only the first game that was lost learns from a run.
 inline bool Learn(const std::vector<std::string>& trace, Plans& plans) {
-  return LearnBearPlan(trace, plans.bear) || LearnFrogPlan(trace, plans.frog) || LearnFoxPlan(trace, plans.fox) ||
-         LearnGoosePlan(trace, plans.goose);
+  return LearnHawkPlan(trace, plans.hawk) || LearnBearPlan(trace, plans.bear) || LearnFrogPlan(trace, plans.frog) ||
+         LearnFoxPlan(trace, plans.fox) || LearnGoosePlan(trace, plans.goose);
 }
 // The plans as C++, to put in KnownPlans' headers.
 inline std::string PlansText(const Plans& plans) {
-  return "bear: " + BearPlanText(plans.bear) + "\nKnownFrogPlan: " + FrogPlanText(plans.frog) + "\n" +
-         FoxPlanText(plans.fox) + "\n" + GoosePlanText(plans.goose);
+  return "hawk: " + HawkPlanText(plans.hawk) + "\nbear: " + BearPlanText(plans.bear) +
+         "\nKnownFrogPlan: " + FrogPlanText(plans.frog) + "\n" + FoxPlanText(plans.fox) + "\n" +
+         GoosePlanText(plans.goose);
 }
 
 inline std::vector<Stage> Stages(Games games, Way way, const Plans& plans = KnownPlans()) {
   std::vector<Stage> stages = {StartScreen(),
                                Story(way),
-                               HawkScene(way),
+                               HawkScene(games, way, plans.hawk),
                                BearScene(games, way, plans.bear),
                                FrogScene(games, way, plans.frog),
                                FoxScene(games, way, plans.fox),

@@ -27,7 +27,9 @@ void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.name; }
 
 class PlaythroughRun : public ::testing::TestWithParam<Playthrough> {};
 
-constexpr int kLearningRuns = 6;
+// A hawk plan learned from nothing takes about ten runs, one stand and walk
+// of its chick a run; the other games learn in one or two.
+constexpr int kLearningRuns = 16;
 
 TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   // A run whose known plans no longer win its games learns from its trace
