@@ -4,6 +4,8 @@
 #include <sstream>
 #include <strings.h>
 
+#include "platform/trace.h"
+
 namespace plat {
 
 namespace {
@@ -25,7 +27,7 @@ struct OpName {
   bool text;    // whether a word follows
 };
 constexpr OpName kOps[] = {
-    {"wait", ScriptOp::Wait, 1, false}, {"move", ScriptOp::Move, 2, false}, {"click", ScriptOp::Click, 2, false},
+    {"wait", ScriptOp::Wait, 1, false}, {"until", ScriptOp::Until, 0, true}, {"move", ScriptOp::Move, 2, false}, {"click", ScriptOp::Click, 2, false},
     {"down", ScriptOp::Down, 2, false}, {"up", ScriptOp::Up, 2, false},     {"key", ScriptOp::Key, 0, true},
     {"type", ScriptOp::Type, 0, true},  {"shot", ScriptOp::Shot, 0, true},  {"quit", ScriptOp::Quit, 0, false},
 };
@@ -71,7 +73,14 @@ ScriptParseResult ParseScript(const std::string& text) {
     bool ok = true;
     if (op->numbers >= 1) ok = ok && static_cast<bool>(words >> c.a);
     if (op->numbers >= 2) ok = ok && static_cast<bool>(words >> c.b);
-    if (op->text) ok = ok && static_cast<bool>(words >> c.text);
+    if (op->text && c.op == ScriptOp::Until) {
+      // The rest of the line, spaces and all: a trace line's beginning.
+      std::getline(words >> std::ws, c.text);
+      while (!c.text.empty() && std::isspace(static_cast<unsigned char>(c.text.back()))) c.text.pop_back();
+      ok = !c.text.empty();
+    } else if (op->text) {
+      ok = ok && static_cast<bool>(words >> c.text);
+    }
     std::string extra;
     if (!ok || (words >> extra)) {
       error("'" + word + "' needs " + (op->numbers ? std::to_string(op->numbers) + " number(s)" : "one word"));
@@ -90,6 +99,18 @@ ScriptParseResult ParseScript(const std::string& text) {
   return result;
 }
 
+long ScriptHost::FindTraceLine(const std::string& beginning, long from) {
+  ForgetTraceLinesBefore(from);
+  return plat::FindTraceLine(beginning, from);
+}
+
+bool WaitsOnTheTrace(const std::vector<ScriptCommand>& commands) {
+  for (const ScriptCommand& c : commands) {
+    if (c.op == ScriptOp::Until) return true;
+  }
+  return false;
+}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands) : queue_(commands.begin(), commands.end()) {}
 
 void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
@@ -97,6 +118,13 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
     Step s;
     s.kind = Step::Inject;
     s.event = e;
+    pending_.push_back(s);
+  };
+  auto step = [&](Step::Kind kind, const std::string& text, uint32_t ms) {
+    Step s;
+    s.kind = kind;
+    s.path = text;
+    s.ms = ms;
     pending_.push_back(s);
   };
   auto pointer = [&](EventType type, bool down) {
@@ -115,13 +143,12 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
     inject(e);
   };
   switch (c.op) {
-    case ScriptOp::Wait: {
-      Step s;
-      s.kind = Step::WaitUntil;
-      s.ms = uint32_t(c.a);
-      pending_.push_back(s);
+    case ScriptOp::Wait:
+      step(Step::WaitUntil, "", uint32_t(c.a));
       break;
-    }
+    case ScriptOp::Until:
+      step(Step::WaitForLine, c.text, 0);
+      break;
     case ScriptOp::Move:
       inject(pointer(EventType::MouseMotion, false));
       break;
@@ -146,13 +173,9 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
         if (const int code = KeyCodeForName(std::string(1, ch))) key(code);
       }
       break;
-    case ScriptOp::Shot: {
-      Step s;
-      s.kind = Step::Shot;
-      s.path = c.text;
-      pending_.push_back(s);
+    case ScriptOp::Shot:
+      step(Step::Shot, c.text, 0);
       break;
-    }
     case ScriptOp::Quit: {
       Event e;
       e.type = EventType::Close;
@@ -165,7 +188,28 @@ void ScriptPlayer::Expand(const ScriptCommand& c, uint32_t now) {
 
 void ScriptPlayer::Pump(uint32_t now, ScriptHost& host) {
   for (;;) {
-    if (waiting_) {
+    if (waiting_ && !awaitedLine_.empty()) {
+      // Two `until`s in a row may wait for one line: the search starts at
+      // the line the last one found.
+      const long at = host.FindTraceLine(awaitedLine_, traceAt_);
+      if (at >= 0) {
+        traceAt_ = at;
+        awaitedLine_.clear();
+        waiting_ = false;
+      } else if (now - waitStart_ >= kUntilGivesUpAfterMs) {
+        TraceLine("script gave up waiting until " + awaitedLine_);
+        awaitedLine_.clear();
+        waiting_ = false;
+        queue_.clear();
+        pending_.clear();
+        Event close;
+        close.type = EventType::Close;
+        host.InjectEvent(close);
+        return;
+      } else {
+        return;
+      }
+    } else if (waiting_) {
       if (now - waitStart_ < waitMs_) return;
       waiting_ = false;
     }
@@ -182,6 +226,11 @@ void ScriptPlayer::Pump(uint32_t now, ScriptHost& host) {
         waiting_ = true;
         waitStart_ = now;
         waitMs_ = s.ms;
+        continue;
+      case Step::WaitForLine:
+        waiting_ = true;
+        waitStart_ = now;
+        awaitedLine_ = s.path;
         continue;
       case Step::Shot:
         host.TakeShot(s.path);

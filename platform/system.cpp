@@ -116,6 +116,7 @@ bool System::Start(const Settings& settings) {
       refusedSetting_ = true;
       return false;
     }
+    if (WaitsOnTheTrace(parsed.commands)) WatchTrace();
     script_ = std::make_unique<ScriptPlayer>(std::move(parsed.commands));
   }
   if (settings_.headless) return true;

@@ -108,6 +108,9 @@ class CStoryScene : public CObject {
   void Frame(uint32_t now);
   // Ends a visit if one runs, writing the visit back into the current user.
   void Leave();
+  // Ends a visit because the window closes: the child is kept where it
+  // stands, with what this visit earned.
+  void LeaveOnClose();
   int LoadSprites();
   bool Entered() const { return m_bEntered != 0; }
   const StorySceneData& Data() const { return m_data; }

@@ -182,6 +182,13 @@ BOOL CStoryScene::OpenLesson(int model) {
   return m_pWnd->PushSubMode(SubLesson);
 }
 
+void CStoryScene::LeaveOnClose() {
+  if (!m_bEntered) return;
+  m_nExitMode = 2;
+  BeforeLeave();
+  Leave();
+}
+
 void CStoryScene::LeaveCheck() {
   if (m_pWnd->m_nScreenMode == m_data.mode && m_pWnd->m_nSubMode == SubStory) return;
   if (m_pWnd->m_nSubMode != SubStory) m_nExitMode = 2;

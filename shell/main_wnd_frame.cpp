@@ -309,6 +309,7 @@ void CMainWnd::OnClose() {
   // The quit button has written the file already on its way to the ending
   // videos and the quit mode.
   const bool savedByQuitButton = m_nScreenMode == ModeQuit || IsEndingMode(m_nScreenMode);
+  if (!savedByQuitButton) m_screens.KeepPlayOnClose(*this);
   if (!savedByQuitButton && m_pUserScreen) m_pUserScreen->KeepCurrentUser(m_currentUser);
   CDirectDrawWnd::OnClose();
 }

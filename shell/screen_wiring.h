@@ -64,6 +64,10 @@ class CScreenWiring {
   // again on the way back from the model and lesson screens; empty for a
   // mode without a scene.
   virtual std::string SceneMusicPath(int mode) const { return {}; }
+  // On a close request, before the user file is written: a scene in play
+  // writes its visit into the current user, as leaving it for another
+  // screen does, so the child comes back where the window was closed.
+  virtual void KeepPlayOnClose(CMainWnd& wnd) const {}
 };
 
 // The wiring of a shell with no screens above it.

@@ -105,6 +105,12 @@ class CVelmoraScreens final : public CScreenWiring {
     }
   }
 
+  void KeepPlayOnClose(CMainWnd& wnd) const override {
+    if (wnd.m_pHawkScene) wnd.m_pHawkScene->LeaveOnClose();
+    if (wnd.m_pBearScene) wnd.m_pBearScene->LeaveOnClose();
+    if (wnd.m_pFrogScene) wnd.m_pFrogScene->LeaveOnClose();
+  }
+
   std::string SceneMusicPath(int mode) const override {
     switch (mode) {
       case ModeHawk:

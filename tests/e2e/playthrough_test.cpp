@@ -5,7 +5,9 @@
 // choose, and every stage's shot was taken.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "tests/e2e/playthrough.h"
 #include "tests/support/png_reader.h"
@@ -25,14 +27,30 @@ void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.name; }
 
 class PlaythroughRun : public ::testing::TestWithParam<Playthrough> {};
 
+constexpr int kLearningRuns = 6;
+
 TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
-  ProgramRun run;
-  ASSERT_TRUE(run.HasTree());
-  const auto stages = playthrough::Stages(GetParam().games, GetParam().way);
-  const std::string shots = run.Path("");
-  // The program ends by itself after the ending video.
-  ASSERT_EQ(run.Run(playthrough::Script(stages, shots), {}, 200), 0);
-  const auto trace = run.Trace();
+  // A run whose known plans no longer win its games learns from its trace
+  // and runs again, and says what to keep.
+  playthrough::Plans plans = playthrough::KnownPlans();
+  std::unique_ptr<ProgramRun> last;
+  std::vector<playthrough::Stage> stages;
+  std::string shots;
+  std::vector<std::string> trace;
+  for (int attempt = 0; attempt < kLearningRuns; ++attempt) {
+    last = std::make_unique<ProgramRun>();
+    ProgramRun& run = *last;
+    ASSERT_TRUE(run.HasTree());
+    stages = playthrough::Stages(GetParam().games, GetParam().way, plans);
+    shots = run.Path("");
+    // The program ends by itself after the ending video.
+    ASSERT_EQ(run.Run(playthrough::Script(stages, shots), {}, 200), 0);
+    trace = run.Trace();
+    if (playthrough::Unshown(stages, trace).empty() || GetParam().games == Games::Lost) break;
+    if (!playthrough::Learn(trace, plans)) break;
+    std::printf("the known plans no longer win every game; learned:\n%s\n", playthrough::PlansText(plans).c_str());
+  }
+  ProgramRun& run = *last;
   EXPECT_EQ(playthrough::ModeLines(trace), playthrough::Modes(stages));
   EXPECT_EQ(playthrough::Unshown(stages, trace), std::vector<std::string>{});
   EXPECT_EQ(run.TraceLinesStartingWith("missing "), std::vector<std::string>{});

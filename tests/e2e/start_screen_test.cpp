@@ -53,7 +53,12 @@ TEST_F(StartScreenRun, ATypedNameChosenByTheGameButtonIsWrittenAsANewUser) {
   const int start = IndexOf(modes, "mode 1 0");
   ASSERT_GE(start, 0);
   EXPECT_EQ(IndexOf(modes, "mode 3 0"), start + 1);
-  EXPECT_EQ(ReadAll(UserFile()), userbytes::OneNewUserFile("anna", 25));
+  // The window closed in the hawk scene, which kept its visit: the child at
+  // its start, and the music slider where the sound manager reads it back,
+  // one pixel left of where it was set.
+  std::vector<uint8_t> kept = userbytes::OneNewUserFile("anna", 25);
+  userbytes::Put32(kept, 16 + 152, 419);
+  EXPECT_EQ(ReadAll(UserFile()), kept);
   EXPECT_TRUE(run_.TraceLinesStartingWith("missing ").empty());
 }
 

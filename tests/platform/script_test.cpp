@@ -9,6 +9,13 @@ struct RecordingHost : plat::ScriptHost {
   std::vector<std::string> shots;
   void InjectEvent(const plat::Event& e) override { events.push_back(e); }
   void TakeShot(const std::string& path) override { shots.push_back(path); }
+  std::vector<std::string> trace;
+  long FindTraceLine(const std::string& beginning, long from) override {
+    for (long n = from; n < long(trace.size()); ++n) {
+      if (trace[size_t(n)].rfind(beginning, 0) == 0) return n;
+    }
+    return -1;
+  }
 };
 
 TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
@@ -20,9 +27,14 @@ TEST(Script, ParsesEveryCommandAndRejectsBadLines) {
   EXPECT_EQ(ok.commands[2].op, plat::ScriptOp::Click);
   EXPECT_EQ(ok.commands[7].text, "f.png");
 
-  const auto bad = plat::ParseScript("jump 3\nwait\nmove 1\nkey Hyper\nwait -5\nclick 1 2 3\n");
+  const auto until = plat::ParseScript("until  mode 3 0  \n");
+  ASSERT_EQ(until.commands.size(), 1u);
+  EXPECT_EQ(until.commands[0].op, plat::ScriptOp::Until);
+  EXPECT_EQ(until.commands[0].text, "mode 3 0");
+
+  const auto bad = plat::ParseScript("jump 3\nwait\nmove 1\nkey Hyper\nwait -5\nclick 1 2 3\nuntil   # nothing\n");
   EXPECT_TRUE(bad.commands.empty());
-  ASSERT_EQ(bad.errors.size(), 6u);
+  ASSERT_EQ(bad.errors.size(), 7u);
   EXPECT_EQ(bad.errors[0].rfind("line 1:", 0), 0u);
 }
 
@@ -62,6 +74,39 @@ TEST(Script, WaitsOnTheClockAndGivesOneInputEventAPass) {
   EXPECT_EQ(host.events[3].type, plat::EventType::KeyDown);
   player.Pump(now + 101, host);
   EXPECT_EQ(host.events[4].type, plat::EventType::KeyUp);
+  EXPECT_TRUE(player.Finished());
+}
+
+TEST(Script, UntilWaitsForTheTraceLineFromTheOneTheLastUntilFound) {
+  auto parsed = plat::ParseScript("until mode 3\nuntil mode 3\nkey a\nuntil mode 4\nkey b\n");
+  plat::ScriptPlayer player(parsed.commands);
+  RecordingHost host;
+  host.trace = {"sound x", "mode 2 0"};
+  for (uint32_t t = 0; t < 50; ++t) player.Pump(t, host);
+  EXPECT_TRUE(host.events.empty());
+  host.trace.push_back("mode 3 1");
+  player.Pump(50, host);  // both waits pass on the one line
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].key, 'A');
+  player.Pump(51, host);  // the key's release
+  player.Pump(52, host);
+  EXPECT_EQ(host.events.size(), 2u);
+  host.trace.push_back("mode 4 0");
+  player.Pump(53, host);
+  ASSERT_EQ(host.events.size(), 3u);
+  EXPECT_EQ(host.events[2].key, 'B');
+}
+
+TEST(Script, AnUntilThatNeverComesClosesTheProgram) {
+  auto parsed = plat::ParseScript("until mode 9\nkey a\n");
+  plat::ScriptPlayer player(parsed.commands);
+  RecordingHost host;
+  player.Pump(1000, host);
+  player.Pump(1000 + plat::kUntilGivesUpAfterMs - 1, host);
+  EXPECT_TRUE(host.events.empty());
+  player.Pump(1000 + plat::kUntilGivesUpAfterMs, host);
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].type, plat::EventType::Close);
   EXPECT_TRUE(player.Finished());
 }
 

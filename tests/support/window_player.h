@@ -2,7 +2,7 @@
 // outside, as a person would: the pointer moved and clicked and the keys
 // pressed with xdotool at the place of the window where the program shows
 // that point of its 640 x 480 picture, the waits as real time, and a shot
-// read back from the X server's screen. A line `# until <trace line>` waits
+// read back from the X server's screen. A line `until <trace line>` waits
 // until the program's trace shows that line.
 #pragma once
 #include <algorithm>
@@ -55,7 +55,7 @@ class WindowPlayer {
   }
 
   // Plays one script line. `shot` lines hand the picture to `onShot` with
-  // the shot's file name. False when an `# until` line's trace line did
+  // the shot's file name. False when an `until` line's trace line did
   // not come within `seconds`.
   template <typename OnShot>
   bool Play(const std::string& line, OnShot&& onShot, int seconds = 60) {
@@ -85,18 +85,13 @@ class WindowPlayer {
       std::string name;
       in >> name;
       onShot(name, Picture());
-    } else if (verb == "#") {
-      std::string until;
-      in >> until;
-      if (until == "until") {
-        std::string rest;
-        std::getline(in, rest);
-        const std::string wanted = rest.substr(rest.find_first_not_of(' '));
-        // At or after the line the last wait found: two stages may wait for one line.
-        const int at = WaitForLine(trace_, wanted, traceLine_ - 1, seconds);
-        if (at < 0) return false;
-        traceLine_ = at;
-      }
+    } else if (verb == "until") {
+      std::string rest;
+      std::getline(in >> std::ws, rest);
+      // At or after the line the last wait found: two stages may wait for one line.
+      const int at = WaitForLine(trace_, rest, traceLine_ - 1, seconds);
+      if (at < 0) return false;
+      traceLine_ = at;
     }
     return true;
   }
@@ -110,7 +105,7 @@ class WindowPlayer {
   const Xserver& x_;
   plat::Rect window_;
   std::string trace_;
-  int traceLine_ = 0;  // the trace line the last `# until` found
+  int traceLine_ = 0;  // the trace line the last `until` found
 };
 
 // How much two pictures of the program agree: the share of its 20 x 15
