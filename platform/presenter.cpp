@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/direct_rendering.h"
+
 namespace plat {
 
 namespace {
@@ -144,8 +146,20 @@ Rect FitScreenInWindow(Point screen, Point window) {
   return {left, top, left + w, top + h};
 }
 
-std::unique_ptr<WindowPresenter> WindowPresenter::Create(SDL_Window* window, Point screen, std::string& why) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+namespace {
+
+// The window's own surface, sent by shared memory, with no GL under it.
+std::unique_ptr<WindowPresenter> SurfacePresenterOf(SDL_Window* window, Point screen) {
+  // Without this SDL may make a GL window of its own to judge whether to
+  // back the surface with a texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_GetWindowSurface(window)) return nullptr;
+  return std::make_unique<SurfacePresenter>(window, screen);
+}
+
+// A GL renderer on a graphics card, or null where the GL cannot be had or
+// draws in software.
+SDL_Renderer* CardGlRenderer(SDL_Window* window) {
   // The GL library stays loaded for the whole run (its drivers are not made
   // to be unloaded and loaded again).
   static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
@@ -153,12 +167,21 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Create(SDL_Window* window, Poi
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer && IsSoftwareGl(renderer)) {
     SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-    // The window's own surface, sent by shared memory, without GL under it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_GetWindowSurface(window)) return std::make_unique<SurfacePresenter>(window, screen);
+    return nullptr;
   }
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPresenter> WindowPresenter::Create(SDL_Window* window, Point screen, std::string& why) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Without a graphics card under the window, the GL is not even loaded.
+  SDL_Renderer* renderer = HasDirectRendering(window) ? CardGlRenderer(window) : nullptr;
+  if (!renderer) {
+    if (auto surface = SurfacePresenterOf(window, screen)) return surface;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     why = SDL_GetError();
     return nullptr;

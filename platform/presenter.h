@@ -1,9 +1,10 @@
 // Puts the emulated screen (32-bit pixels, screen size) in the window,
 // scaled to fit with its aspect kept, nearest neighbour, black bars beside
 // it. Two ways: through a GL renderer where the GL has a graphics card
-// under it, and, where the GL itself draws in software (an X server
-// without a card, such as Xvfb), by scaling into the window's own surface,
-// only the rows that changed.
+// under it, and otherwise by scaling into the window's own surface, only
+// the rows that changed. Where the desktop offers no direct rendering (an
+// X server without a card, such as Xvfb) the GL is never loaded; where it
+// does but the GL turns out to draw in software, it is set aside.
 #pragma once
 #include <SDL.h>
 

@@ -90,19 +90,24 @@ bool RasterPrinter::EndDocument() {
 }
 
 bool RasterPrinter::RenderPdf() {
+  // Only the part that was drawn goes into the file: the rest of the page
+  // stays paper. That part is a view of the raster's own pixels, alive
+  // until the file is finished, so that cairo reads them where they are
+  // instead of copying them (a page's worth of memory) first.
+  cairo_surface_t* used = nullptr;
+  if (usedWidth_ > 0 && usedHeight_ > 0) {
+    used = cairo_image_surface_create_for_data(cairo_image_surface_get_data(raster_), CAIRO_FORMAT_RGB24, usedWidth_,
+                                               usedHeight_, cairo_image_surface_get_stride(raster_));
+  }
   cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Collect, &pdf_, HundredthsMmToPoints(page_.width),
                                                              HundredthsMmToPoints(page_.length));
   cairo_t* cr = cairo_create(pdf);
-  if (usedWidth_ > 0 && usedHeight_ > 0) {
+  if (used) {
     cairo_translate(cr, HundredthsMmToPoints(page_.left), HundredthsMmToPoints(page_.top));
     cairo_scale(cr, kPointsPerInch / kDotsPerInch, kPointsPerInch / kDotsPerInch);
-    // Only the part that was drawn goes into the file: the rest of the
-    // page stays paper.
-    cairo_surface_t* used = cairo_surface_create_for_rectangle(raster_, 0, 0, usedWidth_, usedHeight_);
     cairo_set_source_surface(cr, used, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
-    cairo_surface_destroy(used);
   }
   cairo_show_page(cr);
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
@@ -110,6 +115,7 @@ bool RasterPrinter::RenderPdf() {
   cairo_surface_finish(pdf);
   const bool finished = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(pdf);
+  if (used) cairo_surface_destroy(used);
   return drawn && finished && !pdf_.empty();
 }
 

@@ -49,7 +49,7 @@ grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[
           printf "check-layers: %s:%s: %s may not include \"%s\"\n", file, line, layer, header > "/dev/stderr"
           status = 1
         }
-      } else if (text ~ /<(SDL|libav|libsw|jpeglib|jerror|cups\/|cairo|fontconfig\/)/) {
+      } else if (text ~ /<(SDL|X11\/|libav|libsw|jpeglib|jerror|cups\/|cairo|fontconfig\/)/) {
         # The desktop libraries stay behind platform/; libjpeg also in the
         # engine row reader, cairo and libjpeg in the generator, and the
         # benchmarks measure the libraries themselves as references.

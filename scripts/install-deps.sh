@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev
+  libsdl2-dev libx11-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libswscale-dev
   libcups2-dev libcairo2-dev fonts-liberation2 fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -2,9 +2,12 @@
 // larger window and in full screen, the pointer and keys driven from
 // outside as a person would: the pointer reaches every start-screen button
 // (resting on each speaks its name) and each button's click does its job.
+// Xvfb offers no direct rendering, so no GL may be loaded for the window.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <set>
 
 #include "shell/user_screen_layout.h"
 #include "tests/support/program_run.h"
@@ -19,6 +22,23 @@ struct WindowSize {
 };
 
 void PrintTo(const WindowSize& size, std::ostream* os) { *os << size.name; }
+
+// The GL libraries and drivers mapped into a process.
+std::set<std::string> GlLibrariesOf(pid_t pid) {
+  std::set<std::string> found;
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const size_t slash = line.find('/');
+    if (slash == std::string::npos) continue;
+    const std::string path = line.substr(slash);
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name.rfind("libGL", 0) == 0 || name.rfind("libEGL", 0) == 0 || name.rfind("libLLVM", 0) == 0 ||
+        path.find("/dri/") != std::string::npos) {
+      found.insert(path);
+    }
+  }
+  return found;
+}
 
 constexpr WindowSize kSizes[] = {{"Window640x480", "640x480"}, {"Window800x600", "800x600"}, {"FullScreen", ""}};
 
@@ -96,6 +116,7 @@ class StartScreenInAWindow : public ::testing::TestWithParam<WindowSize> {
 TEST_P(StartScreenInAWindow, ThePointerReachesEveryButtonAndScoreThenQuitWork) {
   int line = StartAtTheStartScreen();
   ASSERT_GE(line, 0);
+  EXPECT_EQ(GlLibrariesOf(program_->Pid()), std::set<std::string>());
   // Resting on a button speaks its name: the pointer is on it, whichever
   // side of the picture it lies.
   struct Spoken {
