@@ -16,7 +16,7 @@ inline std::string BearStop(const std::string& path) { return "stop " + path; }
 // The plan that wins the wood's game in the whole playthrough on the
 // generated tree, found by LearnBearPlan (BearPlanText prints it).
 inline BearPlan KnownBearPlan() {
-  return BearPlanFor({3, 3, 0, 1, 2, 2, 3, 0, 1, 1, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1, 1, 2, 3, 0, 0, 1, 2, 3, 3, 0});
+  return BearPlanFor({0, 0, 1, 2, 3, 3, 0, 1, 2, 2, 3, 0, 0, 1, 2, 3, 3, 0, 1, 2, 2, 3, 0, 1, 1, 2, 3, 0, 0, 1});
 }
 
 // The bee over her hive, where the camera stands while she tells her story.

@@ -9,14 +9,23 @@
 
 namespace playthrough {
 
-// Found by LearnFrogPlan on the whole way's run that wins every game (the
-// wood walked through, its game declined).
+// Found by LearnFrogPlan on the whole way's run that wins every game.
 inline FrogPlan KnownFrogPlan() {
-  return FrogPlan{"hares", {{1, 2300, 600},   {3, 6300, 600},   {6, 10400, 550},  {8, 14300, 550},  {10, 18025, 700},
-                            {12, 22425, 475}, {14, 26425, 475}, {16, 30500, 400}, {18, 34425, 425}, {20, 38150, 575},
-                            {23, 41900, 750}, {25, 45800, 750}, {27, 49925, 675}, {29, 53900, 675}, {31, 58325, 425},
-                            {33, 62000, 600}, {35, 65925, 625}, {38, 70100, 550}, {40, 74000, 550}, {42, 77725, 700},
-                            {44, 82125, 475}, {46, 86050, 500}}};
+  return FrogPlan{"flies",
+                  {{1, 1300, 1300},
+                   {3, 7525, 1125},
+                   {4, 10850, 875},
+                   {6, 16300, 1300},
+                   {8, 22525, 1125},
+                   {11, 31525, 1125},
+                   {13, 37850, 875},
+                   {15, 43300, 1300},
+                   {16, 46675, 975},
+                   {18, 52300, 1300},
+                   {20, 58525, 1125},
+                   {23, 67300, 1300},
+                   {25, 73525, 1125},
+                   {27, 79525, 1125}}};
 }
 
 inline std::string FrogSound(const std::string& name) { return Sound(std::string(kFrogNarrationFolder) + name); }

@@ -82,13 +82,9 @@ TEST_P(PlaythroughRun, EveryStageShowsInTheTraceAndTheScoresChooseTheEnding) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PlaythroughRun, ::testing::Values(Playthrough{"TheShortWay", Games::Won, Way::Short}),
-                         [](const ::testing::TestParamInfo<Playthrough>& p) { return p.param.name; });
-// The whole ways walk each scene on measured times; the wood's stories and
-// game (just landed) changed them, so they wait for their times to be measured
-// again (--gtest_also_run_disabled_tests runs them).
-INSTANTIATE_TEST_SUITE_P(DISABLED_WholeWays, PlaythroughRun,
-                         ::testing::Values(Playthrough{"EveryGameWon", Games::Won, Way::Whole},
+INSTANTIATE_TEST_SUITE_P(Ways, PlaythroughRun,
+                         ::testing::Values(Playthrough{"TheShortWay", Games::Won, Way::Short},
+                                           Playthrough{"EveryGameWon", Games::Won, Way::Whole},
                                            Playthrough{"EveryGameLost", Games::Lost, Way::Whole}),
                          [](const ::testing::TestParamInfo<Playthrough>& p) { return p.param.name; });
 
