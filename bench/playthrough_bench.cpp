@@ -54,7 +54,7 @@ std::vector<std::string> Lines(const std::string& script) {
   return lines;
 }
 
-// The program time a script's waits take, in minutes.
+// The program time a script's waits take, in minutes (its `until`s aside).
 double ScriptMinutes(const std::vector<std::string>& lines) {
   long ms = 0;
   for (const auto& l : lines) {
@@ -65,17 +65,27 @@ double ScriptMinutes(const std::vector<std::string>& lines) {
 
 using benchproc::Usage;
 
-// A headless run of the script to its end.
-Usage RunHeadless(const std::vector<std::string>& lines) {
+// A headless run of the script to its end; `minutes`: the program time it
+// took, from the clock on its trace's last line.
+Usage RunHeadless(const std::vector<std::string>& lines, double* minutes = nullptr) {
   TempDir dir;
   {
     std::ofstream s(dir / "script.txt");
     for (const auto& l : lines) s << l << "\n";
   }
-  return benchproc::RunToEnd({g_binary},
-                             {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
-                              "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt"},
-                             true);
+  const Usage u = benchproc::RunToEnd(
+      {g_binary},
+      {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
+       "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt",
+       "VELMORA_TRACE=" + dir / "trace.txt", "VELMORA_TRACE_TIMES=1"},
+      true);
+  if (minutes) {
+    std::ifstream trace(dir / "trace.txt");
+    std::string line, last;
+    while (std::getline(trace, line)) last = line;
+    *minutes = std::atof(last.c_str()) / 60000.0;
+  }
+  return u;
 }
 
 void ReportHeadless(benchmark::State& state, const Usage& u, double minutes) {
@@ -88,14 +98,24 @@ void ReportHeadless(benchmark::State& state, const Usage& u, double minutes) {
 void BM_PlaythroughHeadless(benchmark::State& state) {
   const auto lines = Lines(playthrough::Script(playthrough::Stages(Games::Won, Way::Whole), "/tmp/"));
   Usage u;
-  for (auto _ : state) u = RunHeadless(lines);
-  ReportHeadless(state, u, ScriptMinutes(lines));
+  double minutes = 0;
+  for (auto _ : state) u = RunHeadless(lines, &minutes);
+  ReportHeadless(state, u, minutes);
+}
+
+// The program time of the whole way, for the reference to stand as long.
+double WholeWayMinutes() {
+  static const double minutes = [] {
+    double m = 0;
+    RunHeadless(Lines(playthrough::Script(playthrough::Stages(Games::Won, Way::Whole), "/tmp/")), &m);
+    return m;
+  }();
+  return minutes;
 }
 
 // The reference: as long on the start screen, doing nothing.
 void BM_StartScreenHeadlessAsLong(benchmark::State& state) {
-  const auto whole = Lines(playthrough::Script(playthrough::Stages(Games::Won, Way::Whole), "/tmp/"));
-  const std::vector<std::string> lines = {"wait " + std::to_string(long(ScriptMinutes(whole) * 60000)), "quit"};
+  const std::vector<std::string> lines = {"wait " + std::to_string(long(WholeWayMinutes() * 60000)), "quit"};
   Usage u;
   for (auto _ : state) u = RunHeadless(lines);
   ReportHeadless(state, u, ScriptMinutes(lines));

@@ -20,6 +20,14 @@ std::string XdgDataHome() {
   return home + "/.local/share";
 }
 
+// A switch: unset or "0" is off, "1" on; anything else is an error.
+bool ReadSwitch(const char* name, std::vector<std::string>& errors) {
+  const std::string text = Env(name);
+  if (!text.empty() && text != "0" && text != "1")
+    errors.push_back(std::string(name) + "=" + text + " is neither 1 nor 0");
+  return text == "1";
+}
+
 std::string CurrentDirectory() {
   std::string buffer(4096, '\0');
   if (!::getcwd(buffer.data(), buffer.size())) return ".";
@@ -75,14 +83,11 @@ Settings Settings::FromEnvironment(std::vector<std::string>* errorsOut) {
   if (s.homeDir.empty()) s.homeDir = XdgDataHome() + "/velmora";
   ReadSize("VELMORA_WINDOW", Point{1, 1}, s.windowSize, errors);
   ReadSize("VELMORA_SCREEN", Point{640, 480}, s.screenSize, errors);
-  const std::string headless = Env("VELMORA_HEADLESS");
-  if (!headless.empty() && headless != "0" && headless != "1") {
-    errors.push_back("VELMORA_HEADLESS=" + headless + " is neither 1 nor 0");
-  }
-  s.headless = headless == "1";
+  s.headless = ReadSwitch("VELMORA_HEADLESS", errors);
   s.answers = Env("VELMORA_ANSWERS");
   s.scriptPath = path("VELMORA_SCRIPT");
   s.tracePath = path("VELMORA_TRACE");
+  s.traceTimes = ReadSwitch("VELMORA_TRACE_TIMES", errors);
   s.printDir = path("VELMORA_PRINT_DIR");
   if (s.printDir.empty()) s.printDir = XdgDataHome() + "/velmora/prints";
   if (errorsOut) *errorsOut = errors;

@@ -16,6 +16,7 @@ struct Settings {
   std::string answers;         // VELMORA_ANSWERS
   std::string scriptPath;      // VELMORA_SCRIPT
   std::string tracePath;       // VELMORA_TRACE
+  bool traceTimes = false;     // VELMORA_TRACE_TIMES=1: each trace line begins with the program's clock
   std::string printDir;        // VELMORA_PRINT_DIR
   // The folder the program was started in: every relative path of a
   // setting or of a script's shot means a place under it, although the

@@ -93,7 +93,7 @@ bool System::Start(const Settings& settings) {
   refusedSetting_ = false;
   exitCode_ = 0;
   answers_ = MessageAnswers(settings_.answers);
-  if (!OpenTrace(settings_.tracePath) && !settings_.tracePath.empty()) {
+  if (!OpenTrace(settings_.tracePath, settings_.traceTimes) && !settings_.tracePath.empty()) {
     std::fprintf(stderr, "velmora: cannot create the trace file %s: %s\n", settings_.tracePath.c_str(),
                  std::strerror(errno));
     refusedSetting_ = true;

@@ -5,19 +5,23 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/clock.h"
+
 namespace plat {
 
 namespace {
 std::mutex g_mutex;
 FILE* g_file = nullptr;
+bool g_withTimes = false;
 bool g_watching = false;
 std::deque<std::string> g_kept;
 long g_firstKept = 0;  // the number of g_kept's first line
 }  // namespace
 
-bool OpenTrace(const std::string& path) {
+bool OpenTrace(const std::string& path, bool withTimes) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (g_file) std::fclose(g_file);
+  g_withTimes = withTimes;
   g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
   return g_file != nullptr;
 }
@@ -32,6 +36,7 @@ void TraceLine(const std::string& line) {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (g_watching) g_kept.push_back(line);
   if (!g_file) return;
+  if (g_withTimes) std::fprintf(g_file, "%u ", unsigned(TimeGetTime()));
   // One event per line: a text with line breaks stays on its line.
   for (char c : line) {
     if (c == '\n') {

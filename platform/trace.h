@@ -5,7 +5,10 @@
 
 namespace plat {
 
-bool OpenTrace(const std::string& path);
+// `withTimes`: each line in the file begins with the program's clock (ms)
+// and a space, to see when things happened; a script's `until` still
+// looks at the lines without it.
+bool OpenTrace(const std::string& path, bool withTimes = false);
 void CloseTrace();
 void TraceLine(const std::string& line);
 void TraceMissing(const std::string& programPath);

@@ -53,7 +53,7 @@ class SettingsFromEnvironment : public ::testing::Test {
  protected:
   void TearDown() override {
     for (const char* n : {"VELMORA_DATA", "VELMORA_HOME", "VELMORA_WINDOW", "VELMORA_SCREEN", "VELMORA_HEADLESS",
-                          "VELMORA_SCRIPT", "VELMORA_TRACE", "VELMORA_PRINT_DIR"}) {
+                          "VELMORA_SCRIPT", "VELMORA_TRACE", "VELMORA_TRACE_TIMES", "VELMORA_PRINT_DIR"}) {
       ::unsetenv(n);
     }
   }
@@ -74,7 +74,7 @@ TEST_F(SettingsFromEnvironment, RelativePathsAreTakenFromTheStartingFolder) {
   EXPECT_EQ(plat::ResolveAgainst("/a/", "/c.png"), "/c.png");
 }
 
-TEST_F(SettingsFromEnvironment, SizesThatAreNoSizesAreRefused) {
+TEST_F(SettingsFromEnvironment, SizesAndSwitchesThatCannotBeUsedAreRefused) {
   struct Case {
     const char* name;
     const char* value;
@@ -83,7 +83,8 @@ TEST_F(SettingsFromEnvironment, SizesThatAreNoSizesAreRefused) {
   const Case kCases[] = {{"VELMORA_WINDOW", "800x600", false},  {"VELMORA_WINDOW", "800", true},
                          {"VELMORA_WINDOW", "x600", true},      {"VELMORA_WINDOW", "-800x600", true},
                          {"VELMORA_SCREEN", "1024x768", false}, {"VELMORA_SCREEN", "639x480", true},
-                         {"VELMORA_HEADLESS", "1", false},      {"VELMORA_HEADLESS", "true", true}};
+                         {"VELMORA_HEADLESS", "1", false},      {"VELMORA_HEADLESS", "true", true},
+                         {"VELMORA_TRACE_TIMES", "0", false},   {"VELMORA_TRACE_TIMES", "yes", true}};
   for (const Case& c : kCases) {
     ::setenv(c.name, c.value, 1);
     std::vector<std::string> errors;
