@@ -38,8 +38,9 @@
 #include "tests/support/temp_dir.h"
 
 // Window runs take turns, a few at a time in a build tree: programs in
-// windows drawing through a software GL beside a whole test run in
-// parallel would make their timing a matter of the machine's load.
+// real-time windows, each scaling its picture on the processor, beside a
+// whole test run in parallel would make their timing a matter of the
+// machine's load.
 class WindowRunTurn {
  public:
   static constexpr int kAtOnce = 3;
