@@ -1,12 +1,16 @@
 // The whole playthrough's cost: the whole process's CPU per minute of the
 // program's time and its peak memory, headless (every stage, every game
 // won, on the virtual clock) beside the program standing on its start
-// screen for as long; and in a real window under Xvfb (the short way, the
-// pointer driven from outside, real time), the CPU share of each stage and
-// the X server's, beside the program standing on its start screen in a
-// window. Needs Xvfb and xdotool for the window figures.
+// screen for as long; and in a real window under Xvfb (the short way, and
+// the whole way with every game lost; the pointer driven from outside, real
+// time), the CPU share of each stage and the X server's, beside the program
+// standing on its start screen in a window. Needs Xvfb and xdotool for the
+// window figures.
 //
 //   build/bench_playthrough_bench [--binary=PATH]   (PATH: another build of the program)
+//
+// The whole way in a window takes about eighteen minutes of real time;
+// --benchmark_filter=-BM_WholeWayInAWindow leaves it out.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -73,12 +77,11 @@ Usage RunHeadless(const std::vector<std::string>& lines, double* minutes = nullp
     std::ofstream s(dir / "script.txt");
     for (const auto& l : lines) s << l << "\n";
   }
-  const Usage u = benchproc::RunToEnd(
-      {g_binary},
-      {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
-       "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt",
-       "VELMORA_TRACE=" + dir / "trace.txt", "VELMORA_TRACE_TIMES=1"},
-      true);
+  const Usage u = benchproc::RunToEnd({g_binary},
+                                      {"VELMORA_HEADLESS=1", "VELMORA_DATA=" + Tree(), "VELMORA_HOME=" + dir / "home",
+                                       "VELMORA_PRINT_DIR=" + dir / "prints", "VELMORA_SCRIPT=" + dir / "script.txt",
+                                       "VELMORA_TRACE=" + dir / "trace.txt", "VELMORA_TRACE_TIMES=1"},
+                                      true);
   if (minutes) {
     std::ifstream trace(dir / "trace.txt");
     std::string line, last;
@@ -137,8 +140,9 @@ double Percent(long long ticks, Clock::duration d) {
   return seconds > 0 ? 100.0 * double(ticks) / (double(sysconf(_SC_CLK_TCK)) * seconds) : 0;
 }
 
-// Plays the stages in a window, full screen on a fresh X server.
-WindowUsage RunInAWindow(const std::vector<playthrough::Stage>& stages) {
+// Plays the stages in a window, full screen on a fresh X server; an
+// `until` waits up to `untilSeconds` for its line.
+WindowUsage RunInAWindow(const std::vector<playthrough::Stage>& stages, int untilSeconds = 60) {
   WindowUsage u;
   TempDir dir;
   Xserver x;
@@ -156,7 +160,8 @@ WindowUsage RunInAWindow(const std::vector<playthrough::Stage>& stages) {
     const long long before = benchproc::CpuTicks(program.Pid());
     const Clock::time_point from = Clock::now();
     for (const auto& line : Lines(stage.script)) {
-      player.Play(line, [](const std::string&, const RgbImage&) {});
+      player.Play(
+          line, [](const std::string&, const RgbImage&) {}, untilSeconds);
       u.peakMegabytes = std::max(u.peakMegabytes, benchproc::StatusMegabytes(program.Pid(), "VmHWM"));
       u.peakOwnMegabytes = std::max(u.peakOwnMegabytes, benchproc::StatusMegabytes(program.Pid(), "RssAnon"));
     }
@@ -192,6 +197,14 @@ void BM_PlaythroughInAWindow(benchmark::State& state) {
   ReportWindow(state, u);
 }
 
+// The whole way with every game lost (a game cannot be won blind in real
+// time), every story told: about eighteen minutes.
+void BM_WholeWayInAWindow(benchmark::State& state) {
+  WindowUsage u;
+  for (auto _ : state) u = RunInAWindow(playthrough::Stages(Games::Lost, Way::Whole), 300);
+  ReportWindow(state, u);
+}
+
 // The reference: the program on its start screen in a window, 20 s.
 void BM_StartScreenInAWindow(benchmark::State& state) {
   playthrough::Stage still = playthrough::StartScreen();
@@ -207,6 +220,7 @@ BENCHMARK(BM_PlaythroughHeadless)->Unit(benchmark::kSecond)->Iterations(3)->UseR
 BENCHMARK(BM_StartScreenHeadlessAsLong)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_PlaythroughInAWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_StartScreenInAWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_WholeWayInAWindow)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
