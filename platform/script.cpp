@@ -1,8 +1,8 @@
 #include "platform/script.h"
 
+#include <strings.h>
 #include <cctype>
 #include <sstream>
-#include <strings.h>
 
 #include "platform/trace.h"
 
@@ -20,16 +20,22 @@ constexpr NamedKey kNamedKeys[] = {
     {"Right", vk::Right},   {"Up", vk::Up},        {"Down", vk::Down},
 };
 
+// What follows a command's numbers: nothing, one word, or the rest of the
+// line, spaces and all (a trace line's beginning).
+enum class Text { None, Word, RestOfLine };
+
 struct OpName {
   const char* name;
   ScriptOp op;
   int numbers;  // how many numbers follow
-  bool text;    // whether a word follows
+  Text text;
 };
 constexpr OpName kOps[] = {
-    {"wait", ScriptOp::Wait, 1, false}, {"until", ScriptOp::Until, 0, true}, {"move", ScriptOp::Move, 2, false}, {"click", ScriptOp::Click, 2, false},
-    {"down", ScriptOp::Down, 2, false}, {"up", ScriptOp::Up, 2, false},     {"key", ScriptOp::Key, 0, true},
-    {"type", ScriptOp::Type, 0, true},  {"shot", ScriptOp::Shot, 0, true},  {"quit", ScriptOp::Quit, 0, false},
+    {"wait", ScriptOp::Wait, 1, Text::None}, {"until", ScriptOp::Until, 0, Text::RestOfLine},
+    {"move", ScriptOp::Move, 2, Text::None}, {"click", ScriptOp::Click, 2, Text::None},
+    {"down", ScriptOp::Down, 2, Text::None}, {"up", ScriptOp::Up, 2, Text::None},
+    {"key", ScriptOp::Key, 0, Text::Word},   {"type", ScriptOp::Type, 0, Text::Word},
+    {"shot", ScriptOp::Shot, 0, Text::Word}, {"quit", ScriptOp::Quit, 0, Text::None},
 };
 
 }  // namespace
@@ -73,17 +79,17 @@ ScriptParseResult ParseScript(const std::string& text) {
     bool ok = true;
     if (op->numbers >= 1) ok = ok && static_cast<bool>(words >> c.a);
     if (op->numbers >= 2) ok = ok && static_cast<bool>(words >> c.b);
-    if (op->text && c.op == ScriptOp::Until) {
-      // The rest of the line, spaces and all: a trace line's beginning.
+    if (op->text == Text::Word) {
+      ok = ok && static_cast<bool>(words >> c.text);
+    } else if (op->text == Text::RestOfLine) {
       std::getline(words >> std::ws, c.text);
       while (!c.text.empty() && std::isspace(static_cast<unsigned char>(c.text.back()))) c.text.pop_back();
       ok = !c.text.empty();
-    } else if (op->text) {
-      ok = ok && static_cast<bool>(words >> c.text);
     }
     std::string extra;
     if (!ok || (words >> extra)) {
-      error("'" + word + "' needs " + (op->numbers ? std::to_string(op->numbers) + " number(s)" : "one word"));
+      const char* wanted = op->text == Text::RestOfLine ? "the beginning of a trace line" : "one word";
+      error("'" + word + "' needs " + (op->numbers ? std::to_string(op->numbers) + " number(s)" : wanted));
       continue;
     }
     if (c.op == ScriptOp::Wait && c.a < 0) {

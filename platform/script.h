@@ -14,8 +14,8 @@ enum class ScriptOp { Wait, Until, Move, Click, Down, Up, Key, Type, Shot, Quit 
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Wait;
-  int a = 0;  // ms for wait, x for pointer commands
-  int b = 0;  // y for pointer commands
+  int a = 0;         // ms for wait, x for pointer commands
+  int b = 0;         // y for pointer commands
   std::string text;  // key name, typed letters, shot file, the trace line waited for
   int line = 0;
 };
