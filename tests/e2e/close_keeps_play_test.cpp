@@ -36,9 +36,7 @@ TEST_P(CloseKeepsPlay, TheUserFileKeepsTheSceneAndWhereTheChildStands) {
   std::vector<uint8_t> file = userbytes::OneNewUserFile("anna");
   userbytes::Put16(file, kSavedModeAt, uint16_t(GetParam().mode));
   userbytes::Put32(file, kResumeXAt, GetParam().startX);
-  std::filesystem::create_directories(run.Home());
-  std::ofstream(run.Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+  run.WriteUserFile(file);
   const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName +
                              steps::kGameButton + "until mode " + std::to_string(GetParam().mode) + " 0\n" +
                              steps::kPointRight + "wait 6000\nquit\nwait 2000\n";

@@ -80,9 +80,7 @@ class HawkGameInAWindow : public ::testing::Test {
     const size_t record = 16;
     userbytes::Put32(user, record + 56, 817);         // resumeX
     userbytes::Put32(user, record + 100 + 4 * 4, 1);  // the middle story's flag
-    std::filesystem::create_directories(run_.Home());
-    std::ofstream(run_.Home() + "/paper_user.ini", std::ios::binary)
-        .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+    run_.WriteUserFile(user);
   }
   std::string Trace() const { return run_.Path("trace.txt"); }
   // What the trace told of the games, for a failure to show.

@@ -33,11 +33,9 @@ void PrintTo(const FrogStageCase& c, std::ostream* os) { *os << c.name; }
 std::unique_ptr<ProgramRun> PondRun() {
   auto run = std::make_unique<ProgramRun>();
   if (!run->HasTree()) return run;
-  std::filesystem::create_directories(run->Home());
   std::vector<uint8_t> user = userbytes::OneNewUserFile("anna");
   userbytes::Put16(user, 16 + 62, ModeFrog);  // savedMode
-  std::ofstream(run->Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+  run->WriteUserFile(user);
   return run;
 }
 

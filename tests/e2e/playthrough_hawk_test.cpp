@@ -33,10 +33,7 @@ HawkRunResult RunTheStage(const playthrough::Stage& stage) {
   HawkRunResult r;
   ProgramRun run;
   if (!run.HasTree()) return r;
-  std::filesystem::create_directories(run.Home());
-  const std::vector<uint8_t> user = userbytes::OneNewUserFile("anna");
-  std::ofstream(run.Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+  run.WriteUserFile(userbytes::OneNewUserFile("anna"));
   r.shots = run.Path("");
   const std::string script = steps::kWaitThroughIntros + steps::kStopTheStartTour + steps::kFirstListedName +
                              steps::kGameButton + playthrough::Script({stage}, r.shots) + "quit\n";

@@ -28,9 +28,7 @@ class StageRun {
     if (!run_->HasTree()) return;
     std::vector<uint8_t> file = userbytes::OneNewUserFile("anna");
     userbytes::Put16(file, 16 + 62, uint16_t(mode));
-    std::filesystem::create_directories(run_->Home());
-    std::ofstream(UserFile(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    run_->WriteUserFile(file);
   }
   bool HasTree() const { return run_->HasTree(); }
 

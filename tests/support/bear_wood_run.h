@@ -24,10 +24,7 @@ inline std::vector<uint8_t> BearUserFile() {
 inline std::unique_ptr<ProgramRun> BearWoodRun() {
   auto run = std::make_unique<ProgramRun>();
   if (!run->HasTree()) return run;
-  std::filesystem::create_directories(run->Home());
-  const std::vector<uint8_t> user = BearUserFile();
-  std::ofstream(run->Home() + "/paper_user.ini", std::ios::binary)
-      .write(reinterpret_cast<const char*>(user.data()), std::streamsize(user.size()));
+  run->WriteUserFile(BearUserFile());
   return run;
 }
 

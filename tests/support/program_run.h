@@ -3,7 +3,9 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -24,6 +26,13 @@ class ProgramRun {
     if (!testtree::CopyTo(own)) return false;
     tree_ = own;
     return true;
+  }
+
+  // The user file the run starts with, "paper_user.ini" in its home.
+  void WriteUserFile(const std::vector<uint8_t>& bytes) const {
+    std::filesystem::create_directories(home_);
+    std::ofstream(home_ + "/paper_user.ini", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
 
   // Runs the program with the script; returns its exit status (-1 when it
